@@ -1,0 +1,30 @@
+#include "calendar/windows/main_window.h"
+
+#include "core/forms_state.h"
+#include "core/owner_lock.h"
+#include "core/records.h"
+#include "core/startup.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+Form2::Form2(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("動物病院支援ソフト「Zolvaro」 - メイン"));
+    forms_state[2].open = true;
+}
+
+void Form2::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+    QApplication::quit();
+}
+
+void Form2::Form_Unload()
+{
+    Owner_Lock(QStringLiteral("all_unlock"), owner_record);
+    forms_state[2].open = false;
+    App_End();
+}

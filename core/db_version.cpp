@@ -1,0 +1,3 @@
+#include "core/db_version.h"
+
+void DB_Version_Up() {}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Values a window sets before it shows another, which reads them.
+extern QString calendar_date;  // the date picker's date
+extern QString work_date;
+extern int reserve_kind;
+extern QString reserve_yyyy;
+extern QString reserve_mm;
+extern QString reserve_dd;
+extern QString reserve_time;
+extern QString remeisai_filter;  // owner filter of the receipt history

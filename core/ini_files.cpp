@@ -1,0 +1,105 @@
+#include "core/ini_files.h"
+
+#include "core/app_state.h"
+#include "platform/text_file.h"
+
+#include <QFileInfo>
+#include <QSysInfo>
+
+DbSettingRec db_setting;
+bool db_ini_weekday_known = true;
+
+namespace {
+
+const QString kProgramIni = QStringLiteral("zolvaro.ini");
+const QString kDbIni = QStringLiteral("DB.ini");
+
+QString Separators_Unified(const QString& path)
+{
+    QString s = path.trimmed();
+    s.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return s;
+}
+
+}  // namespace
+
+QString GetPath(const QString& path)
+{
+    QString s = Separators_Unified(path);
+    if (!s.contains(QLatin1Char('.')))
+        s += QLatin1Char('/');
+    const qsizetype slash = s.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        return s.left(slash + 1);
+    const qsizetype colon = s.indexOf(QLatin1Char(':'));
+    if (colon >= 0)
+        return s.left(colon + 1);
+    return s;
+}
+
+QString GetFilename(const QString& path)
+{
+    const QString s = Separators_Unified(path);
+    if (s.endsWith(QLatin1Char('/')))
+        return QString();
+    const qsizetype slash = s.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        return s.mid(slash + 1);
+    const qsizetype colon = s.indexOf(QLatin1Char(':'));
+    if (colon >= 0 && colon < s.size() - 1)
+        return s.mid(colon + 1);
+    return QString();
+}
+
+QString Computer_Name_Get()
+{
+    const QString forced = qEnvironmentVariable("ZOLVARO_COMPUTER_NAME");
+    if (!forced.isEmpty())
+        return forced;
+    const QString host = QSysInfo::machineHostName();
+    return host.isEmpty() ? QStringLiteral("localhost") : host;
+}
+
+void DB_Ini_Read()
+{
+    db_setting.backup_weekday = QStringLiteral("4");
+    db_setting.backup_weekday_name = QStringLiteral("水曜日");
+    db_setting.db_folder = app_path;
+    db_setting.db_file = default_db_file;
+    db_ini_weekday_known = true;
+
+    if (const auto lines = Text_File_Read_Lines(app_path + kProgramIni)) {
+        for (const QString& line : *lines) {
+            const QStringList fields = line.split(QLatin1Char(','));
+            if (fields.size() < 2 || fields[0] != QLatin1String("mdb_name"))
+                continue;
+            db_setting.db_folder = GetPath(fields[1]);
+            db_setting.db_file = GetFilename(fields[1]);
+        }
+    }
+
+    const QString db_ini = db_setting.db_folder + kDbIni;
+    if (!QFileInfo::exists(db_ini))
+        return;
+    db_ini_weekday_known = false;
+    const auto lines = Text_File_Read_Lines(db_ini);
+    if (!lines)
+        return;
+    for (const QString& line : *lines) {
+        const QStringList fields = line.split(QLatin1Char(','));
+        if (fields.size() < 3 || fields[0] != QLatin1String("backup"))
+            continue;
+        db_setting.backup_weekday = fields[1];
+        db_setting.backup_weekday_name = fields[2];
+        db_ini_weekday_known = true;
+    }
+}
+
+void DB_Ini_Write()
+{
+    if (!db_ini_weekday_known)
+        return;
+    Text_File_Write_Lines(db_setting.db_folder + kDbIni,
+                          {QStringLiteral("backup,") + db_setting.backup_weekday + QLatin1Char(',')
+                           + db_setting.backup_weekday_name});
+}

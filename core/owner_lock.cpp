@@ -1,0 +1,6 @@
+#include "core/owner_lock.h"
+
+QString Owner_Lock(const QString&, const OwnerRec&)
+{
+    return QString();
+}

@@ -1,0 +1,3 @@
+#include "core/postal_db.h"
+
+void Postal_DB_Init() {}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+// SQLite files through Qt SQL. Every failure of the engine ends the program
+// with the engine's number and text (FatalError), as the callers expect.
+
+enum class SqliteOpen { ReadWrite, ReadOnly };
+
+// Opens an existing database file as the named connection. A missing file is
+// an error: it is never created here.
+QSqlDatabase Sqlite_Open(const QString& connection, const QString& path,
+                         SqliteOpen mode = SqliteOpen::ReadWrite);
+// Creates (or opens) a database file, for the tools that build databases.
+QSqlDatabase Sqlite_Create(const QString& connection, const QString& path);
+// Drops the named connection; its file is closed.
+void Sqlite_Close(const QString& connection);
+
+[[noreturn]] void Sql_Fatal(const QSqlError& error, const QString& sql);
+
+// One query's result, positioned on its first row and released with the
+// object. Values are bound in the order of the "?" marks.
+class Recordset {
+public:
+    Recordset(const QSqlDatabase& db, const QString& sql, const QVariantList& params = {});
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+    ~Recordset();
+
+    bool eof() const { return eof_; }
+    void move_next();
+    QVariant value(const QString& field) const;
+    QVariant value(int column) const;
+    // The field as text; a null value gives the empty text.
+    QString text(const QString& field) const;
+    QString text(int column) const;
+
+private:
+    QSqlQuery query_;
+    QString sql_;
+    bool eof_ = true;
+};
+
+// Runs an action statement and returns the number of rows it changed.
+int Db_Execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params = {});
+
+// A transaction over the rows an action writes: rolled back unless committed.
+// Nested transactions on one connection become savepoints.
+class Transaction {
+public:
+    enum class Kind { Immediate, Exclusive };
+    explicit Transaction(const QSqlDatabase& db, Kind kind = Kind::Immediate);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+    void commit();
+
+private:
+    QSqlDatabase db_;
+    QString savepoint_;
+    bool open_ = true;
+};
+
+// The SQLite form of a Jet LIKE pattern: "*" and "?" are the wildcards, every
+// other character (also "%" and "_") matches itself. Use with ESCAPE '\'.
+QString Jet_Like(const QString& pattern);
+
+// The clause to use with a Jet_Like pattern: "LIKE ? ESCAPE '\'".
+inline constexpr const char* kLikeEscape = " LIKE ? ESCAPE '\\'";

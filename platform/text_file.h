@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The program's text files are in code page 932 with CR LF line ends.
+
+QString Cp932_Decode(const QByteArray& bytes);
+// ok (when given) is false if a character has no code page 932 form.
+QByteArray Cp932_Encode(const QString& text, bool* ok = nullptr);
+bool Cp932_Can_Encode(const QString& text);
+
+// The lines of a file, split at CR LF, CR or LF; a final line end adds no line.
+// Empty when the file is missing or cannot be read.
+std::optional<QStringList> Text_File_Read_Lines(const QString& path);
+
+// Writes every line followed by CR LF through a temporary file renamed over the
+// target, so a failed write leaves the old file whole. Ends the program with
+// the file error when the file cannot be written.
+void Text_File_Write_Lines(const QString& path, const QStringList& lines);
+
+// Writes bytes the same way.
+void File_Write_Atomic(const QString& path, const QByteArray& bytes);

@@ -1,0 +1,87 @@
+#include "platform/widgets/application.h"
+
+#include "platform/fatal_error.h"
+#include "platform/msgbox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <cstdlib>
+
+namespace {
+
+QMessageBox::Icon Box_Icon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Stop:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+MsgResult Show_Box(const MsgBoxRequest& request)
+{
+    QMessageBox box(Box_Icon(request.icon),
+                    request.title.isEmpty() ? QApplication::applicationName() : request.title,
+                    request.prompt);
+    switch (request.buttons) {
+    case MsgButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MsgButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MsgButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return MsgResult::Yes;
+    case QMessageBox::No:
+        return MsgResult::No;
+    case QMessageBox::Cancel:
+        return MsgResult::Cancel;
+    default:
+        return MsgResult::Ok;
+    }
+}
+
+}  // namespace
+
+ZolvaroApplication::ZolvaroApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("zolvaro"));
+}
+
+bool ZolvaroApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const FatalError& error) {
+        Fatal_Error_Exit(Fatal_Error_Text(error));
+    } catch (const std::exception& error) {
+        Fatal_Error_Exit(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void Fatal_Error_Exit(const QString& text)
+{
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Stop);
+    std::exit(1);
+}
+
+void MsgBox_Widgets_Install()
+{
+    MsgBox_Handler_Set(Show_Box);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object. An unhandled error thrown from an event handler is
+// shown with its number and text, and the program ends.
+class ZolvaroApplication : public QApplication {
+public:
+    ZolvaroApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Shows the error's number and text and ends the process.
+[[noreturn]] void Fatal_Error_Exit(const QString& text);
+
+// Message boxes of the logic layer become real windows.
+void MsgBox_Widgets_Install();

@@ -1,0 +1,137 @@
+#include "core/app_state.h"
+#include "core/categories.h"
+#include "core/db_access.h"
+#include "core/forms_state.h"
+#include "core/handover.h"
+#include "core/ini_files.h"
+#include "core/message_table.h"
+#include "core/print_settings.h"
+#include "core/records.h"
+#include "core/startup.h"
+#include "platform/clock.h"
+#include "platform/database.h"
+#include "platform/fatal_error.h"
+#include "platform/single_instance.h"
+#include "platform/text_file.h"
+#include "tests/support/msgbox_recorder.h"
+#include "tests/support/temp_home.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records the windows start-up shows, and whether the database was open then.
+class RecordingWindows : public StartupWindows {
+public:
+    void Postal_Builder_Show() override { shown << QStringLiteral("builder") + Db_State(); }
+    void Splash_Show() override { shown << QStringLiteral("splash") + Db_State(); }
+    void Main_Window_Show() override { shown << QStringLiteral("main") + Db_State(); }
+    QStringList shown;
+
+private:
+    static QString Db_State() { return DB_Is_Open() ? QStringLiteral("+db") : QStringLiteral("-db"); }
+};
+
+}  // namespace
+
+TEST(Startup, UpgradeStepsByStoredVersion)
+{
+    const struct {
+        const char* version;
+        int calls;
+    } cases[] = {
+        {"", 12},     {"1.04", 11},  {"1.05", 10},  {"1.06", 9},   {"1.06-3", 8},
+        {"1.06-4", 7}, {"1.06-5", 6}, {"1.06-8", 5}, {"1.06-9", 4}, {"1.07", 3},
+        {"1.071", 2}, {"1.082", 1},  {"1.084", 0},  {"1.09", 0},   {"1.06-4 ", 0},
+        {"abc", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DB_Version_Up_Count(QString::fromUtf8(c.version)), c.calls) << c.version;
+}
+
+TEST(Startup, ASecondStartOnTheSameFolderIsRefusedAndChangesNothing)
+{
+    TempHome home;
+    home.Install_Empty_Db();
+    const SingleInstance running(home.path());
+    const auto before = home.Snapshot();
+
+    MsgBoxRecorder boxes;
+    RecordingWindows windows;
+    EXPECT_FALSE(Main(windows));
+    EXPECT_EQ(boxes.prompts(), QStringList{QStringLiteral("既に起動されています。")});
+    EXPECT_EQ(boxes.boxes().first().icon, MsgIcon::Stop);
+    EXPECT_TRUE(windows.shown.isEmpty());
+    EXPECT_FALSE(DB_Is_Open());
+    EXPECT_EQ(home.Snapshot(), before);
+}
+
+TEST(Startup, RunsInOrderAndLeavesTheGlobalsReady)
+{
+    TempHome home(QStringLiteral("RECEPTION"));
+    home.Install_Empty_Db();
+    Write_File(home.file(kDeveloperMarkerFile), "");
+    Clock_Set(QDateTime(QDate(2024, 1, 6), QTime(9, 0)));
+
+    RecordingWindows windows;
+    ASSERT_TRUE(Main(windows));
+    EXPECT_EQ(windows.shown, (QStringList{"builder-db", "splash+db", "main+db"}));
+    EXPECT_EQ(app_path, home.path());
+    EXPECT_EQ(computer_name, QStringLiteral("RECEPTION"));
+    EXPECT_EQ(calendar_date, QStringLiteral("2024/01/06"));
+    EXPECT_EQ(Message_Get(QStringLiteral("N000-001"), QString()), QStringLiteral("N000-001 データは追加されました。"));
+    EXPECT_EQ(schedule_kind_names[7], QStringLiteral("全ての日程"));
+    EXPECT_EQ(print_settings[4].file, QStringLiteral("PR_ICHIRAN.PRI"));
+    EXPECT_TRUE(print_settings[7].file.isEmpty());
+    EXPECT_EQ(owner_record.found, 0);
+    EXPECT_EQ(pet_record.next_day[6], QStringLiteral("----.--.--"));
+    EXPECT_FALSE(forms_state[2].open);
+
+    App_End();
+    EXPECT_FALSE(DB_Is_Open());
+    EXPECT_TRUE(QFileInfo::exists(home.file(QStringLiteral("DB.ini"))));
+}
+
+TEST(Startup, TheDatabaseNamedInTheIniFileIsOpenedWithItsCaseKept)
+{
+    TempHome home;
+    const QString data = home.path() + QStringLiteral("Share/");
+    QDir().mkpath(data);
+    for (const QString& name : {QStringLiteral("Clinic.mdb"), QStringLiteral("clinic.mdb")}) {
+        home.Install_Empty_Db(QStringLiteral("Share/") + name);
+        QSqlDatabase db = Sqlite_Open(QStringLiteral("mark"), data + name);
+        Db_Execute(db, QStringLiteral("INSERT INTO code_table (code, code_text) VALUES ('mark', ?)"), {name});
+        db = QSqlDatabase();
+        Sqlite_Close(QStringLiteral("mark"));
+    }
+    Write_File(home.file(QStringLiteral("zolvaro.ini")),
+               QByteArray("mdb_name,") + data.toUtf8() + "Clinic.mdb\r\n");
+
+    RecordingWindows windows;
+    ASSERT_TRUE(Main(windows));
+    Recordset rs(main_db(), QStringLiteral("SELECT code_text FROM code_table WHERE code = 'mark'"));
+    EXPECT_EQ(rs.text(0), QStringLiteral("Clinic.mdb"));
+    App_End();
+}
+
+TEST(Startup, AMissingDatabaseEndsStartUpBeforeTheSplashAndCreatesNothing)
+{
+    TempHome home;
+    const auto before = home.Snapshot();
+    RecordingWindows windows;
+    EXPECT_THROW(Main(windows), FatalError);
+    EXPECT_TRUE(windows.shown.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("pet.mdb"))));
+    EXPECT_EQ(home.Snapshot(), before);
+}
+
+TEST(Shutdown, AFailedStepEndsItBeforeTheDatabaseIsReleased)
+{
+    TempHome home;
+    home.Open_Empty_Db();
+    // "DB.ini" cannot be written over a folder of that name.
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("DB.ini")));
+    EXPECT_THROW(App_End(), FatalError);
+    EXPECT_TRUE(DB_Is_Open());
+}

@@ -1,0 +1,163 @@
+#include "platform/database.h"
+#include "platform/fatal_error.h"
+#include "tests/support/temp_home.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kConnection = QStringLiteral("test_db");
+
+class DatabaseTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        db_ = Sqlite_Create(kConnection, home_.file(QStringLiteral("t.db")));
+        Db_Execute(db_, QStringLiteral("CREATE TABLE t (name TEXT, n INTEGER)"));
+    }
+    void TearDown() override
+    {
+        db_ = QSqlDatabase();
+        Sqlite_Close(kConnection);
+    }
+    int Count()
+    {
+        Recordset rs(db_, QStringLiteral("SELECT count(*) AS c FROM t"));
+        return rs.value(QStringLiteral("c")).toInt();
+    }
+
+    TempHome home_;
+    QSqlDatabase db_;
+};
+
+}  // namespace
+
+TEST(DatabaseOpen, MissingFileIsAnErrorAndIsNotCreated)
+{
+    TempHome home;
+    const QString path = home.file(QStringLiteral("nothing.mdb"));
+    try {
+        Sqlite_Open(kConnection, path);
+        FAIL() << "opened a missing file";
+    } catch (const FatalError& error) {
+        EXPECT_EQ(error.number(), 14);  // the engine cannot open the file
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(QSqlDatabase::contains(kConnection));
+}
+
+TEST(DatabaseOpen, AFileThatIsNoDatabaseIsAnError)
+{
+    TempHome home;
+    Write_File(home.file(QStringLiteral("junk.mdb")), QByteArray(4096, 'x'));
+    EXPECT_THROW(Sqlite_Open(kConnection, home.file(QStringLiteral("junk.mdb"))), FatalError);
+    EXPECT_FALSE(QSqlDatabase::contains(kConnection));
+}
+
+TEST(DatabaseOpen, PathsWithUnusualCharactersOpen)
+{
+    TempHome home;
+    const QString path = home.file(QStringLiteral("動物 病院#1%?/Pet.mdb"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        Sqlite_Create(kConnection, path);
+        Sqlite_Close(kConnection);
+    }
+    QSqlDatabase db = Sqlite_Open(kConnection, path);
+    EXPECT_TRUE(db.isOpen());
+    db = QSqlDatabase();
+    Sqlite_Close(kConnection);
+}
+
+TEST_F(DatabaseTest, ParametersAreBoundAndNullsReadAsEmptyText)
+{
+    const QString hostile = QStringLiteral("O'Brien\"; DROP TABLE t; --");
+    Db_Execute(db_, QStringLiteral("INSERT INTO t (name, n) VALUES (?, ?)"), {hostile, 1});
+    Db_Execute(db_, QStringLiteral("INSERT INTO t (name, n) VALUES (?, ?)"), {QVariant(), 2});
+    Recordset rs(db_, QStringLiteral("SELECT name FROM t ORDER BY n"));
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.text(QStringLiteral("NAME")), hostile);  // field names ignore case
+    rs.move_next();
+    EXPECT_EQ(rs.text(QStringLiteral("name")), QString());
+    rs.move_next();
+    EXPECT_TRUE(rs.eof());
+}
+
+TEST_F(DatabaseTest, AnEmptyResultIsAtItsEndAtOnce)
+{
+    Recordset rs(db_, QStringLiteral("SELECT * FROM t"));
+    EXPECT_TRUE(rs.eof());
+}
+
+TEST_F(DatabaseTest, ErrorsEndWithTheEngineNumberAndText)
+{
+    try {
+        Recordset rs(db_, QStringLiteral("SELECT * FROM no_such_table"));
+        FAIL();
+    } catch (const FatalError& error) {
+        EXPECT_EQ(error.number(), 1);
+        EXPECT_TRUE(error.text().contains(QStringLiteral("no_such_table")));
+    }
+}
+
+TEST_F(DatabaseTest, TransactionsCommitOrLeaveEverythingAsItWas)
+{
+    {
+        Transaction t(db_);
+        Db_Execute(db_, QStringLiteral("INSERT INTO t (n) VALUES (1)"));
+        t.commit();
+    }
+    EXPECT_EQ(Count(), 1);
+    try {
+        Transaction t(db_);
+        Db_Execute(db_, QStringLiteral("INSERT INTO t (n) VALUES (2)"));
+        Db_Execute(db_, QStringLiteral("INSERT INTO no_such_table VALUES (3)"));
+        t.commit();
+    } catch (const FatalError&) {
+    }
+    EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(DatabaseTest, NestedTransactionsAreSavepoints)
+{
+    Transaction outer(db_);
+    Db_Execute(db_, QStringLiteral("INSERT INTO t (n) VALUES (1)"));
+    {
+        Transaction inner(db_);
+        Db_Execute(db_, QStringLiteral("INSERT INTO t (n) VALUES (2)"));
+    }
+    {
+        Transaction inner(db_);
+        Db_Execute(db_, QStringLiteral("INSERT INTO t (n) VALUES (3)"));
+        inner.commit();
+    }
+    outer.commit();
+    Recordset rs(db_, QStringLiteral("SELECT group_concat(n) AS ns FROM t"));
+    EXPECT_EQ(rs.text(QStringLiteral("ns")), QStringLiteral("1,3"));
+}
+
+TEST_F(DatabaseTest, JetWildcardsBecomeSqliteOnesAndTypedSignsMatchThemselves)
+{
+    for (const char* name : {"山田太郎", "山田_花子", "50%off", "Yamada"})
+        Db_Execute(db_, QStringLiteral("INSERT INTO t (name) VALUES (?)"), {QString::fromUtf8(name)});
+    const struct {
+        const char* jet;
+        const char* found;
+    } cases[] = {
+        {"山田*", "山田_花子,山田太郎"},
+        {"*", "50%off,Yamada,山田_花子,山田太郎"},
+        {"山田_*", "山田_花子"},
+        {"50%*", "50%off"},
+        {"5?%*", "50%off"},
+        {"yamada", "Yamada"},
+        {"%", ""},
+    };
+    for (const auto& c : cases) {
+        Recordset rs(db_,
+                     QStringLiteral("SELECT group_concat(name) AS found FROM (SELECT name FROM t WHERE name")
+                         + kLikeEscape + QStringLiteral(" ORDER BY name)"),
+                     {Jet_Like(QString::fromUtf8(c.jet))});
+        EXPECT_EQ(rs.text(QStringLiteral("found")), QString::fromUtf8(c.found)) << c.jet;
+    }
+}
