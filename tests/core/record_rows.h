@@ -50,3 +50,17 @@ inline int Row_Count(const QString& table, const QString& where = QStringLiteral
                        params);
     return rs.value(0).toInt();
 }
+
+// The clinic database with the tables that the upgrade steps add.
+inline void Open_Upgraded_Db(TempHome& home)
+{
+    Open_Records_Db(home);
+    Db_Execute(main_db(), QStringLiteral("CREATE TABLE gage_table (seq_no INTEGER PRIMARY KEY AUTOINCREMENT,"
+                                         " gage_no TEXT, owner_tel1 TEXT, owner_name TEXT, pet_name TEXT,"
+                                         " from_day TEXT, to_day TEXT, notice TEXT, status_ TEXT)"));
+    Db_Execute(main_db(), QStringLiteral("CREATE TABLE owner_lock_table (owner_tel TEXT, status TEXT,"
+                                         " pc_name TEXT, form TEXT, CONSTRAINT PrimaryKey PRIMARY KEY (owner_tel))"));
+    Db_Execute(main_db(), QStringLiteral("CREATE TABLE picture_table (owner_tel1 TEXT, owner_name TEXT,"
+                                         " pet_name TEXT, yyyymmdd TEXT, hhmmss TEXT, comment TEXT,"
+                                         " CONSTRAINT PrimaryKey UNIQUE (owner_tel1, yyyymmdd, hhmmss))"));
+}
