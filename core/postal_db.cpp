@@ -71,11 +71,6 @@ std::optional<std::pair<QString, QString>> Zip_Range_Read(const QString& path)
 
 }  // namespace
 
-SqliteConnectionCloser::~SqliteConnectionCloser()
-{
-    Sqlite_Close(connection_);
-}
-
 QString Postal_Region_File(int region)
 {
     return QString::fromLatin1(Regions().at(region).file);

@@ -37,15 +37,3 @@ void Postal_DB_Range_Load();
 // cannot be read is passed over.
 std::optional<QString> Postal_Address_Find(const QString& zip7);
 
-// Closes the named database connection when it goes, also when an error
-// leaves the scope.
-class SqliteConnectionCloser {
-public:
-    explicit SqliteConnectionCloser(QString connection) : connection_(std::move(connection)) {}
-    SqliteConnectionCloser(const SqliteConnectionCloser&) = delete;
-    SqliteConnectionCloser& operator=(const SqliteConnectionCloser&) = delete;
-    ~SqliteConnectionCloser();
-
-private:
-    QString connection_;
-};
