@@ -30,3 +30,10 @@ QString Number_Text(double value)
 {
     return QString::number(value, 'g', 15);
 }
+
+bool Is_Numeric(const QString& text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^[ \\t]*[+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?[ \\t]*$"));
+    return number.match(text).hasMatch();
+}

@@ -13,3 +13,7 @@ int Leading_Whole_Number(const QString& text);
 
 // The number written back as text without fixed decimals: 8 is "8", 8.5 is "8.5".
 QString Number_Text(double value);
+
+// True when the whole text, blanks around it aside, is one number: "20240115",
+// "12.5", "-3". Dates with separators, empty texts and words are not numbers.
+bool Is_Numeric(const QString& text);

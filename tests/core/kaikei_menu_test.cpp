@@ -4,18 +4,17 @@
 #include "core/settings_store.h"
 #include "platform/database.h"
 #include "platform/fatal_error.h"
-#include "tests/support/temp_home.h"
+#include "tests/support/db_fixtures.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The empty database with the pc_name column that later schema versions have.
-void Open_Db_With_Pc_Names(TempHome& home)
+// A current database without the empty history lines its upgrade made.
+void Open_Db_Without_Menus(TempHome& home)
 {
-    home.Open_Empty_Db();
-    Db_Execute(main_db(), QStringLiteral("ALTER TABLE code_table ADD COLUMN pc_name TEXT"));
-    environment_setting.db_version = QStringLiteral("1.084");
+    Open_Current_Db(home);
+    Code_Table_Delete(kKaikeiMenuCode, kAllPcs);
 }
 
 void Insert_Menu_Row(const QString& no, const QString& text, const QString& pc)
@@ -44,7 +43,7 @@ QStringList Menu_Rows()
 TEST(KaikeiMenuRead, ARowLandsOnItsPageAndLine)
 {
     TempHome home(QStringLiteral("RECEPTION"));
-    Open_Db_With_Pc_Names(home);
+    Open_Db_Without_Menus(home);
     Insert_Menu_Row(QStringLiteral("3,7"), QStringLiteral("ワクチン,1,混合ワクチン,5000,1,本,"),
                     QStringLiteral("RECEPTION"));
 
@@ -70,7 +69,7 @@ TEST(KaikeiMenuRead, ARowLandsOnItsPageAndLine)
 TEST(KaikeiMenuRead, OnlyThePcsOwnRowsAreLoaded)
 {
     TempHome home(QStringLiteral("RECEPTION"));
-    Open_Db_With_Pc_Names(home);
+    Open_Db_Without_Menus(home);
     Insert_Menu_Row(QStringLiteral("0,0"), QStringLiteral("診察,0,初診料,1500,1,回,"), QStringLiteral("EXAM"));
     Insert_Menu_Row(QStringLiteral("0,1"), QStringLiteral("古い,0,再診料,800,1,回,"), QString());
     Insert_Menu_Row(QStringLiteral("99,0"), QStringLiteral("履歴２,0,爪切り,500,,回,"), QStringLiteral("EXAM"));
@@ -90,7 +89,7 @@ TEST(KaikeiMenuRead, OnlyThePcsOwnRowsAreLoaded)
 TEST(KaikeiMenuRead, RowsNoWriterMakesAreLeftOut)
 {
     TempHome home(QStringLiteral("A"));
-    Open_Db_With_Pc_Names(home);
+    Open_Db_Without_Menus(home);
     Insert_Menu_Row(QStringLiteral("101,0"), QStringLiteral("x,0,a,1,1,u,"), QStringLiteral("A"));
     Insert_Menu_Row(QStringLiteral("2,41"), QStringLiteral("x,0,a,1,1,u,"), QStringLiteral("A"));
     Insert_Menu_Row(QStringLiteral("2"), QStringLiteral("x,0,a,1,1,u,"), QStringLiteral("A"));
@@ -103,7 +102,7 @@ TEST(KaikeiMenuRead, RowsNoWriterMakesAreLeftOut)
 TEST(KaikeiMenuWrite, StoresOneRowPerLineOfThisPcAndLeavesOtherPcs)
 {
     TempHome home(QStringLiteral("RECEPTION"));
-    Open_Db_With_Pc_Names(home);
+    Open_Db_Without_Menus(home);
     Insert_Menu_Row(QStringLiteral("0,0"), QStringLiteral("診察,0,初診料,1500,1,回,"), QStringLiteral("EXAM"));
     Insert_Menu_Row(QStringLiteral("4,0"), QStringLiteral("旧,0,消える,1,1,回,"), QStringLiteral("RECEPTION"));
     Insert_Menu_Row(QStringLiteral("5,0"), QStringLiteral("名前だけ,0,消える,1,1,回,"), QStringLiteral("RECEPTION"));
@@ -137,7 +136,7 @@ TEST(KaikeiMenuWrite, StoresOneRowPerLineOfThisPcAndLeavesOtherPcs)
 TEST(KaikeiMenuWrite, AFailureLeavesTheStoredMenus)
 {
     TempHome home(QStringLiteral("RECEPTION"));
-    Open_Db_With_Pc_Names(home);
+    Open_Db_Without_Menus(home);
     Insert_Menu_Row(QStringLiteral("0,0"), QStringLiteral("診察,0,初診料,1500,1,回,"), QStringLiteral("RECEPTION"));
     const QStringList before = Menu_Rows();
     Db_Execute(main_db(), QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON code_table "

@@ -4,22 +4,11 @@
 #include "core/settings_store.h"
 #include "platform/database.h"
 #include "platform/fatal_error.h"
-#include "tests/support/temp_home.h"
+#include "tests/support/db_fixtures.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The empty database with the pc_name column that later schema versions have.
-void Open_Db_With_Pc_Names(TempHome& home)
-{
-    home.Open_Empty_Db();
-    Db_Execute(main_db(), QStringLiteral("ALTER TABLE code_table ADD COLUMN pc_name TEXT"));
-    environment_setting.db_version = QStringLiteral("1.084");
-    Code_Table_Write({QStringLiteral("environment_path"), QStringLiteral("1.084"), QStringLiteral("3"),
-                      QStringLiteral("db_version")},
-                     kAllPcs);
-}
 
 void Insert_Row(const QString& code, const QString& no, const QString& text, const QString& pc)
 {
@@ -74,7 +63,7 @@ TEST(LeadingNumber, ReadsTheNumberATextStartsWith)
 TEST(CodeTableWrite, ForAllPcsUpdatesTheEntryOfEveryPcAndStampsThisPc)
 {
     TempHome home(QStringLiteral("RECEPTION"));
-    Open_Db_With_Pc_Names(home);
+    Open_Current_Db(home);
     Insert_Row(QStringLiteral("tax_rate"), QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("RECEPTION"));
     Insert_Row(QStringLiteral("tax_rate"), QStringLiteral("0"), QStringLiteral("8"), QStringLiteral("EXAM"));
     Insert_Row(QStringLiteral("tax_rate"), QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("EXAM"));
@@ -89,7 +78,7 @@ TEST(CodeTableWrite, ForAllPcsUpdatesTheEntryOfEveryPcAndStampsThisPc)
 TEST(CodeTableWrite, ForOnePcTouchesOnlyThatPcsRow)
 {
     TempHome home(QStringLiteral("RECEPTION"));
-    Open_Db_With_Pc_Names(home);
+    Open_Current_Db(home);
     Insert_Row(QStringLiteral("tax_rate"), QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("RECEPTION"));
     Insert_Row(QStringLiteral("tax_rate"), QStringLiteral("0"), QStringLiteral("8"), QStringLiteral("EXAM"));
 
@@ -118,7 +107,7 @@ TEST(CodeTableWrite, BeforeVersion1082NoPcNameIsWritten)
 TEST(CodeTableWrite, ValuesAreStoredAsTypedWhateverTheyHold)
 {
     TempHome home;
-    Open_Db_With_Pc_Names(home);
+    Open_Current_Db(home);
     const QString logo = QStringLiteral("/srv/ロゴ|1,2.png");
     Code_Table_Write({QStringLiteral("environment_path"), logo, QStringLiteral("2"), QStringLiteral("logo_path")},
                      kAllPcs);
@@ -130,7 +119,7 @@ TEST(CodeTableWrite, ValuesAreStoredAsTypedWhateverTheyHold)
 TEST(CodeTableDelete, ForAllPcsOrForOne)
 {
     TempHome home;
-    Open_Db_With_Pc_Names(home);
+    Open_Current_Db(home);
     for (const QString& pc : {QStringLiteral("A"), QStringLiteral("B")}) {
         Insert_Row(QStringLiteral("schedule"), QStringLiteral("1"), QStringLiteral("1"), pc);
         Insert_Row(QStringLiteral("time_to"), QStringLiteral("0"), QStringLiteral("8"), pc);
@@ -145,7 +134,7 @@ TEST(CodeTableDelete, ForAllPcsOrForOne)
 TEST(CodeTableReplace, AFailedWriteLeavesTheOldRows)
 {
     TempHome home(QStringLiteral("A"));
-    Open_Db_With_Pc_Names(home);
+    Open_Current_Db(home);
     Insert_Row(QStringLiteral("hospital"), QStringLiteral("0"), QStringLiteral("旧病院"), QStringLiteral("A"));
     Db_Execute(main_db(), QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON code_table "
                                          "WHEN NEW.code_text = 'bad' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
