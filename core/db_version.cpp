@@ -29,7 +29,7 @@ void Owner_Readings_Add()
     }
     for (const auto& [name, tel] : owners) {
         Execute(QStringLiteral("UPDATE owner_table SET owner_name_kana = ? WHERE owner_tel1 = ?"),
-                {Kana_Reading(name), tel});
+                {Text_Value(Kana_Reading(name)), tel});
     }
 }
 
@@ -50,7 +50,7 @@ void Pet_Dates_Clean()
             QVariantList row;
             for (int i = 0; i < dates.size(); ++i) {
                 const QString value = rs.text(i);
-                row << (Is_Numeric(value) ? value : QString());
+                row << Text_Value(Is_Numeric(value) ? value : QString());
             }
             row << rs.value(static_cast<int>(dates.size()));
             rows.append(row);

@@ -54,13 +54,14 @@ void Code_Table_Write(const CodeTableRecord& record, const QString& pc)
     const QString stamp = all_pcs ? Computer_Name_Get() : pc;
 
     QString set = QStringLiteral("code = ?, code_text = ?, no = ?, code_content = ?");
-    QVariantList values{record.code, record.code_text, record.no, record.code_content};
+    QVariantList values{Text_Value(record.code), Text_Value(record.code_text), Text_Value(record.no),
+                        Text_Value(record.code_content)};
     if (with_pc_name) {
         set += QStringLiteral(", pc_name = ?");
-        values << stamp;
+        values << Text_Value(stamp);
     }
     QString where = QStringLiteral(" WHERE code = ? AND no = ?");
-    QVariantList keys{record.code, record.no};
+    QVariantList keys{Text_Value(record.code), Text_Value(record.no)};
     if (!all_pcs) {
         where += QStringLiteral(" AND pc_name = ?");
         keys << pc;
