@@ -2,8 +2,10 @@
 #include "core/db_access.h"
 #include "core/db_file_lock.h"
 #include "core/ini_files.h"
+#include "core/startup.h"
 #include "platform/clock.h"
 #include "platform/database.h"
+#include "platform/fatal_error.h"
 #include "platform/text_file.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/temp_home.h"
@@ -214,4 +216,21 @@ TEST(DbBackup, AMissingDatabaseGivesTheMessageAndLeavesNothing)
     EXPECT_EQ(boxes.boxes().first().buttons, MsgButtons::Ok);
     EXPECT_TRUE(boxes.boxes().first().title.isEmpty());
     EXPECT_EQ(home.Snapshot(), before);
+}
+
+TEST(DbBackup, OnTheBackupDayAMissingDatabaseGivesTheMessageThenEndsStartUp)
+{
+    class NoWindows : public StartupWindows {
+    public:
+        void Postal_Builder_Show() override {}
+        void Splash_Show() override { ADD_FAILURE() << "splash shown"; }
+        void Main_Window_Show() override { ADD_FAILURE() << "main window shown"; }
+    };
+    TempHome home;
+    Clock_Set(kWednesday);
+    MsgBoxRecorder boxes;
+    NoWindows windows;
+    EXPECT_THROW(Main(windows), FatalError);
+    EXPECT_EQ(boxes.prompts(), QStringList{kBackupFailedMessage});
+    EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("pet.mdb"))));
 }
