@@ -27,7 +27,7 @@ QStringList Held()
 
 class CageTable : public ::testing::Test {
 protected:
-    void SetUp() override { Open_Upgraded_Db(home); }
+    void SetUp() override { Open_Current_Db(home); }
 
     TempHome home;
 };

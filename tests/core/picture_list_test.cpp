@@ -30,7 +30,7 @@ class PictureList : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Open_Upgraded_Db(home);
+        Open_Current_Db(home);
         Owner_Record_Clear(owner_record);
         owner_record.owner_tel1 = QStringLiteral("03-1111");
         Pet_Record_Clear(pet_record);

@@ -2,18 +2,12 @@
 
 #include "core/db_access.h"
 #include "platform/database.h"
-#include "tests/support/temp_home.h"
+#include "tests/support/db_fixtures.h"
 
 #include <QString>
 
-// Rows for the record tests, written straight into the open clinic database.
-
-inline void Open_Records_Db(TempHome& home)
-{
-    home.Open_Empty_Db();
-    Db_Execute(main_db(), QStringLiteral("ALTER TABLE owner_table ADD COLUMN owner_name_kana TEXT"));
-    Db_Execute(main_db(), QStringLiteral("ALTER TABLE pet_table ADD COLUMN pet_blood_type TEXT"));
-}
+// Rows for the record tests, written straight into the open clinic database
+// (Open_Current_Db).
 
 inline void Add_Owner(const QString& tel, const QString& name = QStringLiteral("山田太郎"))
 {
@@ -49,18 +43,4 @@ inline int Row_Count(const QString& table, const QString& where = QStringLiteral
                        QStringLiteral("SELECT count(*) FROM ") + table + QStringLiteral(" WHERE ") + where,
                        params);
     return rs.value(0).toInt();
-}
-
-// The clinic database with the tables that the upgrade steps add.
-inline void Open_Upgraded_Db(TempHome& home)
-{
-    Open_Records_Db(home);
-    Db_Execute(main_db(), QStringLiteral("CREATE TABLE gage_table (seq_no INTEGER PRIMARY KEY AUTOINCREMENT,"
-                                         " gage_no TEXT, owner_tel1 TEXT, owner_name TEXT, pet_name TEXT,"
-                                         " from_day TEXT, to_day TEXT, notice TEXT, status_ TEXT)"));
-    Db_Execute(main_db(), QStringLiteral("CREATE TABLE owner_lock_table (owner_tel TEXT, status TEXT,"
-                                         " pc_name TEXT, form TEXT, CONSTRAINT PrimaryKey PRIMARY KEY (owner_tel))"));
-    Db_Execute(main_db(), QStringLiteral("CREATE TABLE picture_table (owner_tel1 TEXT, owner_name TEXT,"
-                                         " pet_name TEXT, yyyymmdd TEXT, hhmmss TEXT, comment TEXT,"
-                                         " CONSTRAINT PrimaryKey UNIQUE (owner_tel1, yyyymmdd, hhmmss))"));
 }

@@ -13,7 +13,7 @@ class Records : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Open_Records_Db(home);
+        Open_Current_Db(home);
         Message_Table_Init();
     }
 

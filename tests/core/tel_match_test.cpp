@@ -17,7 +17,7 @@ OwnerRec Untouched()
 TEST(TelMatch, AnEmptyTableMatchesNothing)
 {
     TempHome home;
-    Open_Records_Db(home);
+    Open_Current_Db(home);
     OwnerRec rec = Untouched();
     EXPECT_FALSE(Owner_Tel_Match(QStringLiteral("0312345678"), rec));
     EXPECT_EQ(rec.owner_tel1, QStringLiteral("untouched"));
@@ -26,7 +26,7 @@ TEST(TelMatch, AnEmptyTableMatchesNothing)
 TEST(TelMatch, HyphensAreDroppedFromTheStoredNumberOnly)
 {
     TempHome home;
-    Open_Records_Db(home);
+    Open_Current_Db(home);
     Add_Owner(QStringLiteral("06-1111-2222"), QStringLiteral("ハイフン"));
     Add_Owner(QStringLiteral("0633334444"), QStringLiteral("数字だけ"));
     Add_Owner(QStringLiteral("０４５１１１２２２２"), QStringLiteral("全角数字"));
@@ -61,7 +61,7 @@ TEST(TelMatch, HyphensAreDroppedFromTheStoredNumberOnly)
 TEST(TelMatch, TheFirstStoredNumberWinsAmongThousandsOfOwners)
 {
     TempHome home;
-    Open_Records_Db(home);
+    Open_Current_Db(home);
     {
         Transaction transaction(main_db());
         for (int i = 0; i < 4999; ++i)

@@ -9,7 +9,7 @@
 TEST(VisitDates, LastVisitAndNextReservationAroundToday)
 {
     TempHome home;
-    Open_Records_Db(home);
+    Open_Current_Db(home);
     Clock_Set(QDateTime(QDate(2024, 6, 15), QTime(9, 0)));
     const QString tel = QStringLiteral("03-1111");
     const QString pet = QStringLiteral("ポチ");
