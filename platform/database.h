@@ -58,6 +58,12 @@ private:
     bool eof_ = true;
 };
 
+// A text as a bound value: an empty text is stored as text, never as NULL.
+inline QVariant Text_Value(const QString& text)
+{
+    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
+}
+
 // Runs an action statement and returns the number of rows it changed.
 int Db_Execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params = {});
 

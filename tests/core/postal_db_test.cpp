@@ -52,6 +52,7 @@ TEST(PostalDb, WithOnlyKantoPresentOnlyEntryTwoIsAvailableWithItsRange)
 {
     TempHome home;
     Kanto_Install(home.path());
+    home.Open_Empty_Db();  // Globals_Init loads settings from the database
     Globals_Init();
     for (int i = 0; i < kPostalDbTableSize; ++i) {
         const PostalDbRec& entry = postal_db_table[i];
