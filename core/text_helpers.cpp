@@ -1,8 +1,7 @@
 #include "core/text_helpers.h"
 
 #include "core/date_helpers.h"
-
-#include <QRegularExpression>
+#include "core/leading_number.h"
 
 namespace {
 
@@ -33,12 +32,6 @@ int Input_Rule_Breaks(const QString& text, int rules)
     if ((rules & kRuleDate) && !text.isEmpty() && !Date_From_Text(text).isValid())
         ++breaks;
     return breaks;
-}
-
-bool Is_Numeric(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    return number.match(text).hasMatch();
 }
 
 QString Null_To_Str(const QVariant& value)

@@ -8,17 +8,13 @@
 inline constexpr int kRuleKatakana = 0x100;   // katakana and the full-width blank only
 inline constexpr int kRuleRequired = 0x80;    // not empty
 inline constexpr int kRuleMaxLength = 0x40;   // at most (rules & kRuleLengthMask) characters
-inline constexpr int kRuleNumeric = 0x20;     // empty or a number
+inline constexpr int kRuleNumeric = 0x20;     // empty or a number (Is_Numeric)
 inline constexpr int kRuleDate = 0x10;        // empty or yyyymmdd / yyyy?mm?dd
 inline constexpr int kRuleLengthMask = 0xF;
 
 // How many times the text breaks the rules: every rule is checked, and each
 // character outside the katakana set counts once. 0 means it passes.
 int Input_Rule_Breaks(const QString& text, int rules);
-
-// A number as the boxes take it: ASCII digits with an optional leading sign
-// and an optional decimal point ("12", "-3", "+0.5", ".5", "7.").
-bool Is_Numeric(const QString& text);
 
 // "" for a null value, else the value as text.
 QString Null_To_Str(const QVariant& value);
