@@ -1,5 +1,6 @@
 #include "calendar/windows/main_window.h"
 
+#include "core/data_files.h"
 #include "core/forms_state.h"
 #include "core/owner_lock.h"
 #include "core/records.h"
@@ -13,6 +14,7 @@ Form2::Form2(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form2"));
     Form_Title_Set(this);
+    Schedule_Data_Read();
 }
 
 void Form2::closeEvent(QCloseEvent* event)
