@@ -1,5 +1,8 @@
 #include "calendar/windows/main_window.h"
 
+#include "calendar/windows/month_calendar.h"
+#include "core/data_files.h"
+#include "core/date_helpers.h"
 #include "core/forms_state.h"
 #include "core/owner_lock.h"
 #include "core/records.h"
@@ -13,6 +16,13 @@ Form2::Form2(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form2"));
     Form_Title_Set(this);
+
+    Schedule_Data_Read();
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    month_calendar = new MonthCalendar(client);
+    QString today = Today_Get(QStringLiteral("yyyy/mm/dd"));
+    month_calendar->Month_Init(today);
 }
 
 void Form2::closeEvent(QCloseEvent* event)

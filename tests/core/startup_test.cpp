@@ -1,3 +1,4 @@
+#include "core/startup.h"
 #include "core/app_state.h"
 #include "core/categories.h"
 #include "core/db_access.h"
@@ -7,7 +8,6 @@
 #include "core/message_table.h"
 #include "core/print_settings.h"
 #include "core/records.h"
-#include "core/startup.h"
 #include "platform/clock.h"
 #include "platform/database.h"
 #include "platform/fatal_error.h"
@@ -16,8 +16,8 @@
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/temp_home.h"
 
-#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <QFileInfo>
 
 namespace {
 
@@ -41,10 +41,9 @@ TEST(Startup, UpgradeStepsByStoredVersion)
         const char* version;
         int calls;
     } cases[] = {
-        {"", 12},     {"1.04", 11},  {"1.05", 10},  {"1.06", 9},   {"1.06-3", 8},
-        {"1.06-4", 7}, {"1.06-5", 6}, {"1.06-8", 5}, {"1.06-9", 4}, {"1.07", 3},
-        {"1.071", 2}, {"1.082", 1},  {"1.084", 0},  {"1.09", 0},   {"1.06-4 ", 0},
-        {"abc", 0},
+        {"", 12},      {"1.04", 11},  {"1.05", 10},   {"1.06", 9}, {"1.06-3", 8}, {"1.06-4", 7},
+        {"1.06-5", 6}, {"1.06-8", 5}, {"1.06-9", 4},  {"1.07", 3}, {"1.071", 2},  {"1.082", 1},
+        {"1.084", 0},  {"1.09", 0},   {"1.06-4 ", 0}, {"abc", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DB_Version_Up_Count(QString::fromUtf8(c.version)), c.calls) << c.version;
@@ -80,7 +79,8 @@ TEST(Startup, RunsInOrderAndLeavesTheGlobalsReady)
     EXPECT_EQ(app_path, home.path());
     EXPECT_EQ(computer_name, QStringLiteral("RECEPTION"));
     EXPECT_EQ(calendar_date, QStringLiteral("2024/01/06"));
-    EXPECT_EQ(Message_Get(QStringLiteral("N000-001"), QString()), QStringLiteral("N000-001 データは追加されました。"));
+    EXPECT_EQ(Message_Get(QStringLiteral("N000-001"), QString()),
+              QStringLiteral("N000-001 データは追加されました。"));
     EXPECT_EQ(schedule_kind_names[7], QStringLiteral("全ての日程"));
     EXPECT_EQ(print_settings[4].file, QStringLiteral("PR_ICHIRAN.PRI"));
     EXPECT_TRUE(print_settings[7].file.isEmpty());
@@ -133,5 +133,17 @@ TEST(Shutdown, AFailedStepEndsItBeforeTheDatabaseIsReleased)
     // "DB.ini" cannot be written over a folder of that name.
     ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("DB.ini")));
     EXPECT_THROW(App_End(), FatalError);
+    EXPECT_TRUE(DB_Is_Open());
+}
+
+TEST(Shutdown, WritesTheSchedulesThenTheHolidaysThenDbIni)
+{
+    TempHome home;
+    home.Open_Empty_Db();
+    // "holiday.dat" cannot be written over a folder of that name.
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("holiday.dat")));
+    EXPECT_THROW(App_End(), FatalError);
+    EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("schedule.dat"))).isFile());
+    EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("DB.ini"))));
     EXPECT_TRUE(DB_Is_Open());
 }

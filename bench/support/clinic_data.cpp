@@ -1,0 +1,196 @@
+#include "bench/support/clinic_data.h"
+
+#include "core/data_files.h"
+#include "core/db_access.h"
+#include "platform/database.h"
+#include "tests/support/db_fixtures.h"
+
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace {
+
+// Same data on every run.
+constexpr quint32 kSeed = 20240301;
+
+QString Owner_Tel(int owner)
+{
+    return QStringLiteral("03-%1-%2").arg(1000 + owner / 1000).arg(owner % 1000, 4, 10, QLatin1Char('0'));
+}
+
+QString Pet_Name(int owner, int pet)
+{
+    static const QStringList names = {QStringLiteral("ポチ"), QStringLiteral("タマ"), QStringLiteral("モモ"),
+                                      QStringLiteral("ハナ"), QStringLiteral("ソラ"), QStringLiteral("レオ")};
+    return names[(owner + pet) % names.size()] + QString::number(pet + 1);
+}
+
+void Gage_Table_Ensure(const QSqlDatabase& db)
+{
+    Db_Execute(
+        db, QStringLiteral("CREATE TABLE IF NOT EXISTS gage_table (seq_no INTEGER PRIMARY KEY AUTOINCREMENT, "
+                           "gage_no TEXT, owner_tel1 TEXT, owner_name TEXT, pet_name TEXT, from_day TEXT, "
+                           "to_day TEXT, notice TEXT, status_ TEXT)"));
+}
+
+void Owners_Insert(const QSqlDatabase& db, int owners)
+{
+    for (int owner = 0; owner < owners; ++owner) {
+        Db_Execute(
+            db,
+            QStringLiteral(
+                "INSERT INTO owner_table (owner_name, owner_name_kana, owner_tel1, owner_no, owner_dm) "
+                "VALUES (?, ?, ?, ?, '1')"),
+            {QStringLiteral("飼主%1").arg(owner), QStringLiteral("カイヌシ%1").arg(owner), Owner_Tel(owner),
+             QString::number(owner + 1)});
+        for (int pet = 0; pet <= owner % 2; ++pet) {
+            Db_Execute(db,
+                       QStringLiteral("INSERT INTO pet_table (pet_owner_tel1, pet_name, pet_animal_kind) "
+                                      "VALUES (?, ?, ?)"),
+                       {Owner_Tel(owner), Pet_Name(owner, pet),
+                        pet == 0 ? QStringLiteral("犬") : QStringLiteral("猫")});
+        }
+    }
+}
+
+void Reservations_Insert(const QSqlDatabase& db, const ClinicDataSpec& spec, QRandomGenerator& random)
+{
+    const int year = spec.month.year();
+    for (int month = 1; month <= 12; ++month) {
+        const int length = QDate(year, month, 1).daysInMonth();
+        for (int i = 0; i < spec.reservations_per_month; ++i) {
+            const int owner = random.bounded(spec.owners);
+            const int pet = random.bounded(owner % 2 + 1);
+            const int day = random.bounded(length) + 1;
+            Db_Execute(
+                db,
+                QStringLiteral("INSERT INTO reservation_table (reservation_owner_tel1, reservation_pet_name, "
+                               "reservation_no, reservation_yyyy, reservation_mmdd, reservation_status, "
+                               "reservation_notices, reservation_time) VALUES (?, ?, ?, ?, ?, ?, '', ?)"),
+                {Owner_Tel(owner), Pet_Name(owner, pet), QString::number(random.bounded(7)),
+                 QString::number(year),
+                 QStringLiteral("%1%2").arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0')),
+                 random.bounded(2) ? QStringLiteral("予約") : QStringLiteral("来院済"),
+                 QStringLiteral("%1:%2")
+                     .arg(9 + random.bounded(9), 2, 10, QLatin1Char('0'))
+                     .arg(random.bounded(4) * 15, 2, 10, QLatin1Char('0'))});
+        }
+    }
+}
+
+void Memos_Insert(const QSqlDatabase& db, const ClinicDataSpec& spec)
+{
+    const int days = std::min(spec.memos, spec.month.daysInMonth());
+    for (int day = 1; day <= days; ++day) {
+        Db_Execute(
+            db,
+            QStringLiteral("INSERT INTO reservation_table (reservation_owner_tel1, reservation_pet_name, "
+                           "reservation_no, reservation_yyyy, reservation_mmdd, reservation_status, "
+                           "reservation_notices) VALUES ('ALL', 'ALL', '9', ?, ?, '', ?)"),
+            {QString::number(spec.month.year()), spec.month.addDays(day - 1).toString(QStringLiteral("MMdd")),
+             QStringLiteral("%1日の申し送り\r\n午後は手術").arg(day)});
+    }
+}
+
+void Cage_Uses_Insert(const QSqlDatabase& db, const ClinicDataSpec& spec, QRandomGenerator& random)
+{
+    for (int use = 0; use < spec.cage_uses; ++use) {
+        const QDate to = spec.month.addDays(random.bounded(spec.month.daysInMonth()));
+        Db_Execute(
+            db,
+            QStringLiteral("INSERT INTO gage_table (gage_no, owner_tel1, owner_name, pet_name, from_day, "
+                           "to_day, notice, status_) VALUES (?, ?, ?, ?, ?, ?, '', ?)"),
+            {QString::number(use % 20 + 1), Owner_Tel(use), QStringLiteral("飼主%1").arg(use),
+             Pet_Name(use, 0), to.addDays(-3).toString(QStringLiteral("yyyyMMdd")),
+             to.toString(QStringLiteral("yyyyMMdd")),
+             use % 4 == 0 ? QStringLiteral("1") : QStringLiteral("0")});
+    }
+}
+
+void Schedules_Fill(const ClinicDataSpec& spec, QRandomGenerator& random)
+{
+    schedules.fill(ScheduleRec{});
+    for (int i = 0; i < std::min(spec.schedules, kScheduleCount); ++i) {
+        ScheduleRec& s = schedules[i];
+        const QDate start = spec.month.addDays(random.bounded(spec.month.daysInMonth() + 14) - 7);
+        s.pc_name = QStringLiteral("PC1");
+        s.kind = QStringLiteral("9000");
+        s.subject = QStringLiteral("予定%1").arg(i + 1);
+        s.start_date = start.toString(QStringLiteral("yyyy/MM/dd"));
+        s.end_date =
+            start.addDays(i % 3 == 0 ? random.bounded(10) : 0).toString(QStringLiteral("yyyy/MM/dd"));
+        s.start_time = QStringLiteral("09:00");
+        s.end_time = QStringLiteral("10:30");
+        Schedule_Derived_Set(s);
+    }
+}
+
+void Holidays_Fill(const ClinicDataSpec& spec)
+{
+    holidays.fill(HolidayRec{});
+    const QString month = QStringLiteral("%1").arg(spec.month.month(), 2, 10, QLatin1Char('0'));
+    // Date rules of the month, of every month, weekday rules of every shape.
+    const QList<HolidayRec> shapes = {
+        {month,
+         QStringLiteral("01"),
+         QStringLiteral("0000"),
+         QStringLiteral("9999"),
+         QStringLiteral("0"),
+         QStringLiteral("0"),
+         QStringLiteral("祝日"),
+         {}},
+        {QStringLiteral("00"),
+         QStringLiteral("15"),
+         QStringLiteral("0000"),
+         QStringLiteral("9999"),
+         QStringLiteral("0"),
+         QStringLiteral("0"),
+         QStringLiteral("2"),
+         {}},
+        {QStringLiteral("00"),
+         QStringLiteral("00"),
+         QStringLiteral("0000"),
+         QStringLiteral("9999"),
+         QStringLiteral("0"),
+         QStringLiteral("3"),
+         QStringLiteral("休日"),
+         {}},
+        {QStringLiteral("00"),
+         QStringLiteral("00"),
+         QStringLiteral("2000"),
+         QStringLiteral("9999"),
+         QStringLiteral("5"),
+         QStringLiteral("1"),
+         QStringLiteral("1"),
+         {}},
+        {month,
+         QStringLiteral("00"),
+         QStringLiteral("0000"),
+         QStringLiteral("9999"),
+         QStringLiteral("2"),
+         QStringLiteral("1"),
+         QStringLiteral("祝日"),
+         {}},
+    };
+    for (int i = 0; i < std::min(spec.holiday_rules, kHolidayCount); ++i) {
+        holidays[i] = shapes[i % shapes.size()];
+        holidays[i].name = QStringLiteral("記念日%1").arg(i + 1);
+    }
+}
+
+}  // namespace
+
+ClinicData::ClinicData(const ClinicDataSpec& spec) : spec_(spec), home_(std::make_unique<TempHome>())
+{
+    Open_Current_Db(*home_);
+    QRandomGenerator random(kSeed);
+    const QSqlDatabase db = main_db();
+    Transaction transaction(db);
+    Owners_Insert(db, spec.owners);
+    Reservations_Insert(db, spec, random);
+    Memos_Insert(db, spec);
+    Cage_Uses_Insert(db, spec, random);
+    transaction.commit();
+    Schedules_Fill(spec, random);
+    Holidays_Fill(spec);
+}

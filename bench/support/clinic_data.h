@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tests/support/temp_home.h"
+
+#include <QDate>
+#include <memory>
+
+// What a generated clinic holds.
+struct ClinicDataSpec {
+    int owners = 500;                  // each with one or two pets
+    QDate month = QDate(2024, 3, 1);   // the busy month
+    int reservations_per_month = 300;  // in every month of its year
+    int memos = 31;                    // day memos of the busy month, one a day
+    int cage_uses = 20;                // ending in the busy month, a quarter of them ended
+    int schedules = 20;                // in schedules, around the busy month
+    int holiday_rules = 20;            // in holidays, of every shape
+};
+
+// A program folder with an open clinic database filled by the spec, and the
+// schedule and holiday tables filled in memory. Everything goes with it.
+class ClinicData {
+public:
+    explicit ClinicData(const ClinicDataSpec& spec = {});
+    const ClinicDataSpec& spec() const { return spec_; }
+
+private:
+    ClinicDataSpec spec_;
+    std::unique_ptr<TempHome> home_;
+};

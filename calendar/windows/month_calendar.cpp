@@ -1,0 +1,388 @@
+#include "calendar/windows/month_calendar.h"
+
+#include "calendar/month_grid.h"
+#include "core/date_helpers.h"
+#include "platform/widgets/colors.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+constexpr char kTag[] = "Tag";
+
+// Design places of the templates (row 1, column 1), in twips.
+constexpr QRect kDayCellPlace = Twips_Rect(270, 810, 1550, 1140);
+constexpr QRect kWeekHeadingPlace = Twips_Rect(270, 540, 1550, 285);
+constexpr QRect kRokuyoPlace = Twips_Rect(520, 840, 570, 210);
+constexpr QRect kEventLinePlace = Twips_Rect(270, 1050, 1550, 210);
+constexpr QRect kGageMarkPlace = Twips_Rect(1110, 840, 195, 195);
+constexpr QRect kMemoMarkPlace = Twips_Rect(1320, 840, 195, 195);
+constexpr QRect kReservationMarkPlace = Twips_Rect(1530, 1035, 195, 195);
+constexpr QRect kScheduleBarPlace = Twips_Rect(270, 990, 1490, 195);
+constexpr QRect kPrevMonthPlace = Twips_Rect(270, 60, 900, 360);
+constexpr QRect kNextMonthPlace = Twips_Rect(10130, 60, 900, 360);
+constexpr QRect kYearPlace = Twips_Rect(3900, 90, 900, 390);
+constexpr QRect kMonthNumberPlace = Twips_Rect(4860, 0, 900, 510);
+constexpr QRect kMonthNamePlace = Twips_Rect(5820, 90, 2400, 390);
+constexpr QSize kPanelSize = Twips_Size(11100, 7650);
+
+// Offsets of the build, in twips.
+constexpr int kCellOverlap = Twips(15);
+constexpr int kRokuyoTop = Twips(30);
+constexpr int kRokuyoLeft = Twips(250);
+constexpr int kEventLineOverlap = Twips(30);
+constexpr int kButtonLabelDrop = Twips(40);
+
+// A day cell: its caption and a thin border that keeps its colour when the
+// text colour marks the selected day.
+class DayCellLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(QColor(0x80, 0x80, 0x80));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+QFont Calendar_Font(int pixel_size, bool bold = false)
+{
+    QFont font(Font_Family(QStringLiteral("ＭＳ Ｐゴシック")));
+    font.setPixelSize(pixel_size);
+    font.setBold(bold);
+    return font;
+}
+
+void Back_Color_Set(QWidget* widget, quint32 color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Ole_Color(color));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void Fore_Color_Set(QWidget* widget, quint32 color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, Ole_Color(color));
+    widget->setPalette(palette);
+}
+
+// A label of a control array, hidden, with its name and index.
+template <class Label = QLabel>
+Label* Array_Label(QWidget* parent, const char* name, int index, const QRect& place, const QFont& font)
+{
+    auto* label = new Label(parent);
+    label->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
+    label->setGeometry(place);
+    label->setFont(font);
+    label->hide();
+    return label;
+}
+
+// A further element of a control array, made like its template.
+template <class Label = QLabel>
+Label* Element_Copy(QWidget* parent, const QLabel* source, const char* name, int index)
+{
+    auto* label = Array_Label<Label>(parent, name, index, source->geometry(), source->font());
+    label->setPalette(source->palette());
+    label->setAutoFillBackground(source->autoFillBackground());
+    label->setAlignment(source->alignment());
+    label->setIndent(source->indent());
+    label->setToolTip(source->toolTip());
+    if (const QPixmap picture = source->pixmap(); !picture.isNull())
+        label->setPixmap(picture);
+    return label;
+}
+
+// The small pictures of the day marks.
+QPixmap Mark_Picture(const QColor& color, bool bars)
+{
+    const QSize size = kGageMarkPlace.size();
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(color.darker(150));
+    painter.setBrush(color);
+    const QRectF box(1, 1, size.width() - 2, size.height() - 2);
+    if (bars) {
+        painter.drawRect(box);
+        for (int x = 4; x < size.width() - 2; x += 3)
+            painter.drawLine(QPointF(x, 1), QPointF(x, size.height() - 1));
+    } else {
+        painter.drawEllipse(box);
+    }
+    return picture;
+}
+
+}  // namespace
+
+MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MonthCalendar"));
+    resize(kPanelSize);
+    Controls_Create();
+}
+
+void MonthCalendar::Controls_Create()
+{
+    prevMonth_cmd = new QPushButton(QStringLiteral("<<"), this);
+    prevMonth_cmd->setObjectName(QStringLiteral("prevMonth_cmd"));
+    prevMonth_cmd->setGeometry(kPrevMonthPlace);
+    nextMonth_cmd = new QPushButton(QStringLiteral(">>"), this);
+    nextMonth_cmd->setObjectName(QStringLiteral("nextMonth_cmd"));
+    nextMonth_cmd->setGeometry(kNextMonthPlace);
+
+    const auto header = [this](const char* name, const QRect& place, int pixel_size,
+                               Qt::Alignment alignment) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QLatin1String(name));
+        label->setGeometry(place);
+        label->setFont(Calendar_Font(pixel_size, true));
+        label->setAlignment(alignment);
+        return label;
+    };
+    Label14 = header("Label14", kPrevMonthPlace, 14, Qt::AlignCenter);
+    Label15 = header("Label15", kNextMonthPlace, 14, Qt::AlignCenter);
+    Label14->hide();
+    Label15->hide();
+    Label17 = header("Label17", kYearPlace, 18, Qt::AlignRight | Qt::AlignBottom);
+    Label18 = header("Label18", kMonthNumberPlace, 30, Qt::AlignCenter);
+    Label16 = header("Label16", kMonthNamePlace, 18, Qt::AlignLeft | Qt::AlignBottom);
+
+    week_Label[0] = Array_Label(this, "week_Label", 0, kWeekHeadingPlace, Calendar_Font(13, true));
+    week_Label[0]->setAlignment(Qt::AlignCenter);
+    Back_Color_Set(week_Label[0], kWeekdayHeadingColor);
+    Fore_Color_Set(week_Label[0], kDayTextColor);
+    for (int i = 1; i < static_cast<int>(week_Label.size()); ++i)
+        week_Label[i] = Element_Copy(this, week_Label[0], "week_Label", i);
+
+    day_Label[0] = Array_Label<DayCellLabel>(this, "day_Label", 0, kDayCellPlace, Calendar_Font(13, true));
+    day_Label[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    day_Label[0]->setIndent(Twips(30));
+    Back_Color_Set(day_Label[0], kWeekdayCellColor);
+    Fore_Color_Set(day_Label[0], kDayTextColor);
+
+    rokuyo_Label[0] = Array_Label(this, "rokuyo_Label", 0, kRokuyoPlace, Calendar_Font(11));
+    rokuyo_Label[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const auto event_template = [this](const char* name) {
+        QLabel* label = Array_Label(this, name, 0, kEventLinePlace, Calendar_Font(11));
+        label->setIndent(Twips(45));
+        Fore_Color_Set(label, 0x0000C0);
+        return label;
+    };
+    event_lbl0[0] = event_template("event_lbl0");
+    event_lbl1[0] = event_template("event_lbl1");
+    event_lbl2[0] = event_template("event_lbl2");
+
+    gage_Image[0] = Array_Label(this, "gage_Image", 0, kGageMarkPlace, font());
+    gage_Image[0]->setPixmap(Mark_Picture(QColor(0x9e, 0x9e, 0x9e), true));
+    gage_Image[0]->setToolTip(QStringLiteral("ｹﾞｰｼﾞの利用終了日です。"));
+    memo_Image[0] = Array_Label(this, "memo_Image", 0, kMemoMarkPlace, font());
+    memo_Image[0]->setPixmap(Mark_Picture(QColor(0xff, 0xd5, 0x4f), true));
+    schedule_Image[0] = Array_Label(this, "schedule_Image", 0, kReservationMarkPlace, font());
+    schedule_Image[0]->setPixmap(Mark_Picture(QColor(0xe5, 0x39, 0x35), false));
+    schedule_Image[0]->setToolTip(QStringLiteral("予約等があります。"));
+
+    for (int n = 1; n <= kCells; ++n) {
+        day_Label[n] = Element_Copy<DayCellLabel>(this, day_Label[0], "day_Label", n);
+        rokuyo_Label[n] = Element_Copy(this, rokuyo_Label[0], "rokuyo_Label", n);
+        event_lbl0[n] = Element_Copy(this, event_lbl0[0], "event_lbl0", n);
+        event_lbl1[n] = Element_Copy(this, event_lbl1[0], "event_lbl1", n);
+        event_lbl2[n] = Element_Copy(this, event_lbl2[0], "event_lbl2", n);
+        gage_Image[n] = Element_Copy(this, gage_Image[0], "gage_Image", n);
+        memo_Image[n] = Element_Copy(this, memo_Image[0], "memo_Image", n);
+        schedule_Image[n] = Element_Copy(this, schedule_Image[0], "schedule_Image", n);
+    }
+
+    schedule_lbl[0] = Array_Label(this, "schedule_lbl", 0, kScheduleBarPlace, Calendar_Font(11));
+    schedule_lbl[0]->setFrameShape(QFrame::Box);
+    Back_Color_Set(schedule_lbl[0], kColorWindow);
+    Fore_Color_Set(schedule_lbl[0], kColorWindowText);
+    for (int i = 1; i <= kBars; ++i) {
+        schedule_lbl[i] = Element_Copy(this, schedule_lbl[0], "schedule_lbl", i);
+        schedule_lbl[i]->setFrameShape(QFrame::Box);
+    }
+
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Shape1->setLineWidth(2);
+    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Shape1->setGeometry(kDayCellPlace);
+    Shape1->hide();
+}
+
+QString MonthCalendar::Shape1_Tag() const
+{
+    return Shape1->property(kTag).toString();
+}
+
+void MonthCalendar::Month_Init(QString& strDate)
+{
+    setUpdatesEnabled(false);
+
+    // The date to show.
+    if (strDate.isEmpty())
+        strDate = Shape1_Tag();
+    if (Date_From_Text(strDate).isValid())
+        strDate = Date_Format(strDate, QStringLiteral("yyyy/mm/dd"));
+    else
+        strDate = Today_Get(QStringLiteral("yyyy/mm/dd"));
+    const int month = strDate.mid(5, 2).toInt();
+
+    // Header and the labels that stand in for the month buttons.
+    Label17->setText(strDate.left(4));
+    Label18->setText(QString::number(month));
+    Label16->setText(Month_Name(month));
+    for (const auto& [label, button] :
+         {std::pair{Label14, prevMonth_cmd}, std::pair{Label15, nextMonth_cmd}}) {
+        label->setGeometry(button->x(), button->y() + kButtonLabelDrop, button->width(), button->height());
+        label->setText(button->text());
+        label->show();
+        button->hide();
+    }
+
+    Month_Days_Fill(strDate);
+    Controls_Reset();
+    Week_Headings_Place();
+    Cells_Place();
+    Cells_Fill();
+
+    Fore_Color_Set(Shape1, kSelectionFrameColor);
+    if (const int cell = Day_Cell_Find(strDate))
+        Day_Select(cell);
+
+    Month_Marks_Set(strDate);
+    Month_Holidays_Apply(strDate);
+    Month_Schedules_Draw(strDate);
+
+    strDate = days[selected_day_index].cell_date;
+    Tab_Init(strDate);
+    emit todayPlanRequested(strDate);
+    Grid_Today_Event_Init(strDate);
+
+    setUpdatesEnabled(true);
+}
+
+void MonthCalendar::Controls_Reset()
+{
+    for (int n = 0; n <= kCells; ++n) {
+        day_Label[n]->hide();
+        day_Label[n]->clear();
+        day_Label[n]->setPalette(day_Label[0]->palette());
+        rokuyo_Label[n]->hide();
+        gage_Image[n]->hide();
+        memo_Image[n]->hide();
+        schedule_Image[n]->hide();
+        for (QLabel* line : {event_lbl0[n], event_lbl1[n], event_lbl2[n]}) {
+            line->clear();
+            line->hide();
+        }
+    }
+    for (QLabel* bar : schedule_lbl) {
+        bar->clear();
+        bar->hide();
+    }
+}
+
+void MonthCalendar::Week_Headings_Place()
+{
+    const QRect first = week_Label[0]->geometry();
+    for (int i = 0; i < static_cast<int>(week_Label.size()); ++i) {
+        week_Label[i]->setText(Week_Heading(i));
+        if (i == 0)
+            continue;
+        week_Label[i]->move(first.left() + (i - 1) * (first.width() - kCellOverlap), first.top());
+        Back_Color_Set(week_Label[i], Week_Heading_Color(i));
+        week_Label[i]->show();
+    }
+}
+
+void MonthCalendar::Cells_Place()
+{
+    const QRect first = day_Label[0]->geometry();
+    for (int n = 1; n <= kCells; ++n) {
+        const int down = (n - 1) / kWeekColumns * (first.height() - kCellOverlap);
+        const int right = (n - 1) % kWeekColumns * (first.width() - kCellOverlap);
+        day_Label[n]->setGeometry(first.translated(right, down));
+        for (const auto* marks : {&gage_Image, &memo_Image, &schedule_Image})
+            (*marks)[n]->move((*marks)[0]->pos() + QPoint(right, down));
+
+        const QPoint cell = day_Label[n]->pos();
+        rokuyo_Label[n]->move(cell.x() + kRokuyoLeft, cell.y() + kRokuyoTop);
+        event_lbl0[n]->move(cell.x(), rokuyo_Label[n]->y() + rokuyo_Label[n]->height());
+        event_lbl1[n]->move(cell.x(), event_lbl0[n]->y() + event_lbl0[n]->height() - kEventLineOverlap);
+        event_lbl2[n]->move(cell.x(), event_lbl1[n]->y() + event_lbl1[n]->height() - kEventLineOverlap);
+    }
+}
+
+void MonthCalendar::Cells_Fill()
+{
+    for (int n = 1; n <= kCells; ++n) {
+        Back_Color_Set(day_Label[n], Day_Cell_Back_Color(n));
+        day_Label[n]->setText(Day_Cell_Number(n));
+        day_Label[n]->show();
+    }
+    for (int n = 1; n <= kCells; ++n) {
+        rokuyo_Label[n]->setText(days[n].rokuyo);
+        rokuyo_Label[n]->raise();
+        rokuyo_Label[n]->show();
+    }
+}
+
+void MonthCalendar::Day_Select(int cell)
+{
+    Fore_Color_Set(day_Label[cell], kSelectedDayTextColor);
+    Shape1->setGeometry(day_Label[cell]->geometry());
+    Shape1->setProperty(kTag, days[cell].cell_date);
+    Shape1->raise();
+    Shape1->show();
+    selected_day_index = cell;
+}
+
+void MonthCalendar::day_label_Select(int cell)
+{
+    if (cell < 1 || cell > kCells)
+        return;
+    if (selected_day_index >= 1 && selected_day_index <= kCells)
+        Fore_Color_Set(day_Label[selected_day_index], kDayTextColor);
+    Day_Select(cell);
+    const QString date = days[cell].cell_date;
+    Tab_Init(date);
+    emit todayPlanRequested(date);
+    Grid_Today_Event_Init(date);
+}
+
+void MonthCalendar::Month_Event_Set(int cell, const QString& text)
+{
+    const int entry = Day_Event_Add(cell, text);
+    if (entry < 0 || entry > 2)
+        return;
+    QLabel* line = std::array{event_lbl0[cell], event_lbl1[cell], event_lbl2[cell]}[entry];
+    line->setText(text);
+    line->setToolTip(Day_Event_Tip(cell, text));
+    line->raise();
+    line->show();
+}
+
+// Cage, memo and reservation marks.
+void MonthCalendar::Month_Marks_Set(const QString&) {}
+// Holiday and anniversary rules on the cells.
+void MonthCalendar::Month_Holidays_Apply(const QString&) {}
+// Schedule bars.
+void MonthCalendar::Month_Schedules_Draw(const QString&) {}
+// Captions of the day tabs.
+void MonthCalendar::Tab_Init(const QString&) {}
+// The month's schedule list.
+void MonthCalendar::Grid_Today_Event_Init(const QString&) {}
