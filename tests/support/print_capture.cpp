@@ -71,11 +71,28 @@ QString Pdf_Text(const QString& path, int page)
     return QString::fromUtf8(Run(QStringLiteral("pdftotext"), arguments)).normalized(QString::NormalizationForm_KC);
 }
 
-int Pdf_Page_Count(const QString& path)
+namespace {
+
+// A line of pdfinfo's report without its key.
+QString Pdf_Info(const QString& path, const QString& key)
 {
     const QString info = QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {path}));
-    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
+    const auto match =
+        QRegularExpression(QStringLiteral("^") + key + QStringLiteral(":\\s+(.*)$"), QRegularExpression::MultilineOption)
+            .match(info);
+    return match.captured(1).trimmed();
+}
+
+}  // namespace
+
+int Pdf_Page_Count(const QString& path)
+{
+    return Pdf_Info(path, QStringLiteral("Pages")).toInt();
+}
+
+QString Pdf_Title(const QString& path)
+{
+    return Pdf_Info(path, QStringLiteral("Title"));
 }
 
 QStringList Pdf_Fonts(const QString& path)

@@ -38,6 +38,8 @@ private:
 // What pdftotext reads from the file, normalised to NFKC.
 QString Pdf_Text(const QString& path, int page = 0);  // 0: every page
 int Pdf_Page_Count(const QString& path);
+// The document's title (pdfinfo), which is the printout's document name.
+QString Pdf_Title(const QString& path);
 // The names of the fonts in the file (pdffonts).
 QStringList Pdf_Fonts(const QString& path);
 
