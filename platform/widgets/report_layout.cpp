@@ -236,6 +236,11 @@ ReportItem* ReportLayout::field(const QString& name)
     return nullptr;
 }
 
+const ReportItem* ReportLayout::field(const QString& name) const
+{
+    return const_cast<ReportLayout*>(this)->field(name);
+}
+
 std::optional<ReportLayout> Report_Layout_Parse(const QString& text, QString* error)
 {
     ReportLayout layout;

@@ -42,6 +42,7 @@ struct ReportLayout {
     QList<ReportItem> items;
 
     ReportItem* field(const QString& name);
+    const ReportItem* field(const QString& name) const;
 };
 
 // The error names the line that does not fit.
