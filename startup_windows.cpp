@@ -1,12 +1,17 @@
 #include "startup_windows.h"
 
 #include "calendar/windows/main_window.h"
+#include "owners/windows/postal_builder_dialog.h"
 #include "settings/windows/splash_window.h"
 
 AppStartupWindows::AppStartupWindows() = default;
 AppStartupWindows::~AppStartupWindows() = default;
 
-void AppStartupWindows::Postal_Builder_Show() {}
+void AppStartupWindows::Postal_Builder_Show()
+{
+    Dialog builder;
+    builder.exec();
+}
 
 void AppStartupWindows::Splash_Show()
 {

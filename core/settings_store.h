@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 struct HospitalInfoRec {
@@ -29,7 +30,7 @@ struct DisplayStyleRec {
 struct ModemSettingRec {
     QString usb_use;
     QString com_name;
-    QString com_port;
+    QString com_port;  // the serial device named by com_name
 };
 
 extern HospitalInfoRec hospital_info;
@@ -37,7 +38,37 @@ extern EnvironmentRec environment_setting;
 extern DisplayStyleRec current_display_style;
 extern ModemSettingRec modem_setting;
 
+// One row of code_table. The fields travel apart, so any text is stored as typed.
+struct CodeTableRecord {
+    QString code;
+    QString code_text;
+    QString no;
+    QString code_content;
+};
+
+// The PC argument that makes a row common to all PCs.
+inline const QString kAllPcs = QStringLiteral("*");
+
+// The schema version from which code_table has its pc_name column.
+inline const QString kPcNameVersion = QStringLiteral("1.082");
+
+// Writes one row. With pc "*" every row of the code with the record's no is
+// updated, whichever PC wrote it, and stamped with this PC's name; with a
+// computer name only that PC's rows are matched. Adds a row when none matched.
+// pc_name is written only from schema version "1.082" on.
+void Code_Table_Write(const CodeTableRecord& record, const QString& pc);
+// Deletes every row of the code: of all PCs for "*", else of that PC.
+void Code_Table_Delete(const QString& code, const QString& pc);
+// Deletes the rows of the code (as Code_Table_Delete) and writes the records,
+// which may be of other codes too, in one transaction: a failure leaves the
+// old rows.
+void Code_Table_Replace(const QString& code, const QList<CodeTableRecord>& records, const QString& pc);
+
 void Hospital_Info_Load();
 void Environment_Path_Load();
 void Schedule_Setting_Load();
 void Modem_Setting_Load();
+
+// The serial device of a caller-ID device name: the text inside its final
+// parentheses ("USB Modem (COM12)" gives "COM12"), else the whole name.
+QString Com_Port_From_Name(const QString& com_name);

@@ -107,6 +107,11 @@ void Sqlite_Close(const QString& connection)
     QSqlDatabase::removeDatabase(connection);
 }
 
+SqliteConnectionCloser::~SqliteConnectionCloser()
+{
+    Sqlite_Close(connection_);
+}
+
 Recordset::Recordset(const QSqlDatabase& db, const QString& sql, const QVariantList& params)
     : query_(db), sql_(sql)
 {

@@ -20,6 +20,19 @@ QSqlDatabase Sqlite_Create(const QString& connection, const QString& path);
 // Drops the named connection; its file is closed.
 void Sqlite_Close(const QString& connection);
 
+// Closes the named database connection when it goes, also when an error
+// leaves the scope.
+class SqliteConnectionCloser {
+public:
+    explicit SqliteConnectionCloser(QString connection) : connection_(std::move(connection)) {}
+    SqliteConnectionCloser(const SqliteConnectionCloser&) = delete;
+    SqliteConnectionCloser& operator=(const SqliteConnectionCloser&) = delete;
+    ~SqliteConnectionCloser();
+
+private:
+    QString connection_;
+};
+
 [[noreturn]] void Sql_Fatal(const QSqlError& error, const QString& sql);
 
 // One query's result, positioned on its first row and released with the
@@ -44,6 +57,12 @@ private:
     QString sql_;
     bool eof_ = true;
 };
+
+// A text as a bound value: an empty text is stored as text, never as NULL.
+inline QVariant Text_Value(const QString& text)
+{
+    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
+}
 
 // Runs an action statement and returns the number of rows it changed.
 int Db_Execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params = {});

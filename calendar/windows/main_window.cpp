@@ -4,6 +4,7 @@
 #include "core/owner_lock.h"
 #include "core/records.h"
 #include "core/startup.h"
+#include "core/widgets/form_title.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,8 +12,7 @@
 Form2::Form2(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("動物病院支援ソフト「Zolvaro」 - メイン"));
-    forms_state[2].open = true;
+    Form_Title_Set(this);
 }
 
 void Form2::closeEvent(QCloseEvent* event)

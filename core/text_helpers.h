@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// Rule bits of an input box check (Input_Check); the low four bits are the
+// maximum length, read only with kRuleMaxLength.
+inline constexpr int kRuleKatakana = 0x100;   // katakana and the full-width blank only
+inline constexpr int kRuleRequired = 0x80;    // not empty
+inline constexpr int kRuleMaxLength = 0x40;   // at most (rules & kRuleLengthMask) characters
+inline constexpr int kRuleNumeric = 0x20;     // empty or a number (Is_Numeric)
+inline constexpr int kRuleDate = 0x10;        // empty or yyyymmdd / yyyy?mm?dd
+inline constexpr int kRuleLengthMask = 0xF;
+
+// How many times the text breaks the rules: every rule is checked, and each
+// character outside the katakana set counts once. 0 means it passes.
+int Input_Rule_Breaks(const QString& text, int rules);
+
+// "" for a null value, else the value as text.
+QString Null_To_Str(const QVariant& value);
+
+// The text without the first occurrence of part; "" when the text is not
+// longer than the part.
+QString Str_Remove(const QString& text, const QString& part);
+
+// A 7-character number as "123-4567"; any other text unchanged.
+QString Post_Format(const QString& post);
+
+// "~~" to CR LF when the text holds "~~", else CR LF to "~~".
+QString CrLf_Convert(const QString& text);
+
+// Twips to millimetres (567 twips = 1 cm).
+float Twip_To_Milli(double value);

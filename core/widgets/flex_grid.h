@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class QAbstractItemView;
+class QTableWidget;
+class QTableWidgetItem;
+
+// A list grid as the windows use it: row 0 is the heading row (with one fixed
+// row) and column 0 the row-number column (with one fixed column); cells are
+// reached by row and column or by the flat index row * cols + col. The table
+// behind it is private, so callers depend on this interface only.
+//
+// The current cell (row, col) moves with a click; a click with Shift held
+// keeps it as the anchor and only moves mouseRow. Hidden key columns have
+// width 0. Highlighting is done by painting cells (see core/widgets/grid_helpers.h).
+class FlexGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    int rows() const;
+    void setRows(int rows);
+    int cols() const;
+    void setCols(int cols);
+    // 0 or 1 each; set them before the grid is filled (the cells are emptied).
+    int fixedRows() const { return fixed_rows_; }
+    void setFixedRows(int fixed_rows);
+    int fixedCols() const { return fixed_cols_; }
+    void setFixedCols(int fixed_cols);
+
+    QString textMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    QString textArray(int index) const;
+    void setTextArray(int index, const QString& text);
+
+    int row() const { return row_; }
+    void setRow(int row);
+    int col() const { return col_; }
+    void setCol(int col);
+    // The row and column under the mouse at the last press or double click.
+    int mouseRow() const { return mouse_row_; }
+    int mouseCol() const { return mouse_col_; }
+
+    QString tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
+
+    // Width in twips; 0 hides the column.
+    int colWidth(int col) const;
+    void setColWidth(int col, int twips);
+
+    // Paints the cells of a block (corners in any order) in the given colours,
+    // or gives them back their normal colours. The heading row is not painted.
+    void setCellColors(int row1, int col1, int row2, int col2, const QColor& back, const QColor& fore);
+    void clearCellColors(int row1, int col1, int row2, int col2);
+    QColor cellBackColor(int row, int col) const;
+    QColor cellForeColor(int row, int col) const;
+
+    // Sorts rows first to last by the text of one column, letter case
+    // significant; whole rows move, with their colours. Equal keys keep their order.
+    void sortRows(int first, int last, int col, bool ascending);
+
+    // Off while many cells change.
+    void setRedraw(bool redraw);
+
+    // The view on screen, for focus and for driving the grid in tests.
+    QAbstractItemView* view() const;
+
+signals:
+    void Click();
+    void DblClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTableWidgetItem* cell(int row, int col) const;
+    QTableWidgetItem* makeCell(int row, int col);
+    void applyNormalLook(QTableWidgetItem* item, int col) const;
+    void syncCurrent();
+    bool inside(int row, int col) const;
+
+    QTableWidget* table_;
+    int fixed_rows_ = 1;
+    int fixed_cols_ = 1;
+    int row_ = 1;
+    int col_ = 1;
+    int mouse_row_ = -1;
+    int mouse_col_ = -1;
+    bool press_on_cell_ = false;
+    bool after_double_click_ = false;
+    QString tag_;
+};

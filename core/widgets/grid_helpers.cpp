@@ -1,0 +1,112 @@
+#include "core/widgets/grid_helpers.h"
+
+#include "core/widgets/flex_grid.h"
+#include "platform/widgets/colors.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString kAscendingMark = QStringLiteral("▽");
+const QString kDescendingMark = QStringLiteral("△");
+
+void Paint_Selected(FlexGrid* grid, int row1, int col1, int row2, int col2)
+{
+    grid->setCellColors(row1, col1, row2, col2, Ole_Color(kColorHighlight), Ole_Color(kColorWindow));
+}
+
+QString Row_Range(int first, int second)
+{
+    return QString::number(first) + QLatin1Char(',') + QString::number(second);
+}
+
+// The first data row whose cells from column 1 on are all empty; rows() when none is.
+int End_Of_Data(const FlexGrid* grid)
+{
+    for (int row = 1; row < grid->rows(); ++row) {
+        bool empty = true;
+        for (int col = 1; col < grid->cols() && empty; ++col)
+            empty = grid->textMatrix(row, col).isEmpty();
+        if (empty)
+            return row;
+    }
+    return grid->rows();
+}
+
+}  // namespace
+
+int Grid_Index(const FlexGrid* grid, int col, int row)
+{
+    return row * grid->cols() + col;
+}
+
+void Grid_Select_Clear(FlexGrid* grid)
+{
+    if (grid->rows() > grid->fixedRows() && grid->cols() > grid->fixedCols()) {
+        grid->setCol(grid->fixedCols());
+        grid->setRow(grid->fixedRows());
+    }
+    grid->clearCellColors(grid->fixedRows(), grid->fixedCols(), grid->rows() - 1, grid->cols() - 1);
+}
+
+void Grid_Select(FlexGrid* grid, const QString& mode)
+{
+    if (grid->rows() <= 1)
+        return;
+    grid->setRedraw(false);
+    const int row = grid->row();
+    const int col = grid->col();
+    const int last_col = grid->cols() - 1;
+
+    if (mode == QLatin1String("line") || mode == QLatin1String("line_noClear") ||
+        mode == QLatin1String("line_noFixedCol")) {
+        if (mode != QLatin1String("line_noClear"))
+            Grid_Select_Clear(grid);
+        Paint_Selected(grid, row, mode == QLatin1String("line_noFixedCol") ? 0 : 1, row, last_col);
+        grid->setTag(Row_Range(row, row));
+    } else if (mode == QLatin1String("line_Multi")) {
+        grid->setTag(Row_Range(row, grid->mouseRow()));
+        const int anchor = grid->tag().split(QLatin1Char(',')).first().toInt();
+        Paint_Selected(grid, anchor, 1, grid->mouseRow(), last_col);
+    } else if (mode == QLatin1String("cell") || mode.isEmpty()) {
+        Grid_Select_Clear(grid);
+        Paint_Selected(grid, row, col, row, col);
+    } else if (mode == QLatin1String("Clear")) {
+        Grid_Select_Clear(grid);
+    }
+
+    grid->setCol(col);
+    grid->setRow(row);
+    grid->setRedraw(true);
+}
+
+void Grid_Sort(FlexGrid* grid, int col, int row)
+{
+    if (grid->rows() <= 1 || row != 0)
+        return;
+    const int end = End_Of_Data(grid);
+
+    QString heading = grid->textMatrix(0, col);
+    bool ascending = true;
+    if (heading.endsWith(kAscendingMark)) {
+        heading.chop(1);
+        heading += kDescendingMark;
+        ascending = false;
+    } else if (heading.endsWith(kDescendingMark)) {
+        heading.chop(1);
+        heading += kAscendingMark;
+    } else {
+        heading += kAscendingMark;
+    }
+    grid->setTextMatrix(0, col, heading);
+    // Rows from the first empty one on stay where they are.
+    grid->sortRows(1, end - 1, col, ascending);
+
+    for (int other = 1; other < grid->cols(); ++other) {
+        const QString text = grid->textMatrix(0, other);
+        if (other != col && (text.endsWith(kAscendingMark) || text.endsWith(kDescendingMark)))
+            grid->setTextMatrix(0, other, text.chopped(1));
+    }
+    for (int number = 1; number < grid->rows(); ++number)
+        grid->setTextMatrix(number, 0, QString::number(number));
+}

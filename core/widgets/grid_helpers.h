@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class FlexGrid;
+
+// The flat cell index of a cell: row * cols + col. Column before row.
+int Grid_Index(const FlexGrid* grid, int col, int row);
+
+// Paints the selection in the highlight colours by mode:
+//   "line"            clears, paints the current row from column 1; tag "row,row"
+//   "line_noClear"    the same without clearing
+//   "line_noFixedCol" clears, paints the current row from column 0; tag "row,row"
+//   "line_Multi"      paints from the current row to mouseRow without clearing;
+//                     tag "row,mouseRow"
+//   "cell", ""        clears, paints the current cell
+//   "Clear"           clears
+// Nothing happens on a grid with only its heading row, or for any other mode.
+void Grid_Select(FlexGrid* grid, const QString& mode);
+
+// Every cell outside the fixed row and column back to the normal colours;
+// the current cell moves to the first of them.
+void Grid_Select_Clear(FlexGrid* grid);
+
+// For a double click on the heading row (row 0): sorts the rows above the
+// first empty one by the column's text and marks the heading "▽" (ascending)
+// or "△" (descending), turning at each call; other headings lose their mark.
+// Column 0 is then numbered 1, 2, ... down to the last row.
+void Grid_Sort(FlexGrid* grid, int col, int row);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QtGlobal>
+
+class QWidget;
+
+// Input boxes: line edits, combo boxes and text edits, reached through their
+// text and their background colour as the windows' checks use them.
+
+QString Box_Text(const QWidget* box);
+// The background as an &HBBGGRR value or system colour (see platform/widgets/colors.h).
+void Box_Back_Color_Set(QWidget* box, quint32 color);
+QColor Box_Back_Color(const QWidget* box);
+
+// Checks the box's text by the rule bits of core/text_helpers.h. A box that
+// breaks a rule is painted red and false comes back; a box that passes keeps
+// its colour, so callers restore the normal colour before they check again.
+bool Input_Check(QWidget* box, int rules);
+
+// Selects the whole text, so that typing replaces it.
+void Text_Select_All(QWidget* box);
+
+// Gives second the focus when first is enabled.
+void Focus_Next(const QWidget* first, QWidget* second);

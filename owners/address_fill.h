@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The code the owner card searches for: the postal-code box's text with its
+// first hyphen removed ("123-4567" and "1234567" give "1234567").
+QString Postal_Code_From_Input(const QString& owner_post);
+
+// The first address line for the code typed in the postal-code box: prefecture,
+// city and town run together. Nothing when the look-up is switched off, the
+// code is not 7 characters long or no regional database holds it.
+std::optional<QString> Address_From_Postal_Input(const QString& owner_post, bool search_off);

@@ -1,0 +1,16 @@
+#include "owners/windows/post_address_fill.h"
+
+#include "owners/address_fill.h"
+
+#include <QLineEdit>
+
+bool Owner_Post_Address_Fill(const QLineEdit& owner_post, bool search_off, QLineEdit& owner_addr1,
+                             QLineEdit& owner_addr2)
+{
+    const auto address = Address_From_Postal_Input(owner_post.text(), search_off);
+    if (!address)
+        return false;
+    owner_addr1.setText(*address);
+    owner_addr2.setFocus();
+    return true;
+}

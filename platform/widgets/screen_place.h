@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+// Moves a window to the middle of the primary screen.
+void Center_On_Screen(QWidget* window);

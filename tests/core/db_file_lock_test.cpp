@@ -1,0 +1,236 @@
+#include "core/app_state.h"
+#include "core/db_access.h"
+#include "core/db_file_lock.h"
+#include "core/ini_files.h"
+#include "core/startup.h"
+#include "platform/clock.h"
+#include "platform/database.h"
+#include "platform/fatal_error.h"
+#include "platform/text_file.h"
+#include "tests/support/msgbox_recorder.h"
+#include "tests/support/temp_home.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+const QString kLockFile = QStringLiteral("pet.mdb.LOCK");
+
+// Wednesday, the default backup weekday.
+const QDateTime kWednesday(QDate(2024, 1, 10), QTime(8, 30));
+
+void Lock_File_Write(const TempHome& home, const QString& holder)
+{
+    Write_File(home.file(kLockFile), Cp932_Encode(holder) + "\r\n");
+}
+
+QStringList Backups(const TempHome& home, const QString& db_file = QStringLiteral("pet.mdb"))
+{
+    return QDir(home.path()).entryList({db_file + QStringLiteral("_B*")}, QDir::Files, QDir::Name);
+}
+
+// The names of the dated copies of 2023-12-01 onwards, one a day.
+QStringList Old_Backups_Make(const TempHome& home, int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        names << QStringLiteral("pet.mdb_B") + QDate(2023, 12, 1).addDays(i).toString(QStringLiteral("yyyy-MM-dd"));
+        Write_File(home.file(names.last()), "old");
+    }
+    return names;
+}
+
+double Seconds_Since(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.elapsed()) / 1000;
+}
+
+}  // namespace
+
+TEST(DbFileLock, WithThisPcsLockFileEveryCommandActsAtOnce)
+{
+    TempHome home(QStringLiteral("受付PC"));
+    for (const char* command : {"open", "close", "delete"}) {
+        Lock_File_Write(home, QStringLiteral("受付PC"));
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(DB_File_Lock(QString::fromUtf8(command), kDbLockFileName, 60), QString()) << command;
+        EXPECT_LT(Seconds_Since(timer), 30) << command;
+        EXPECT_EQ(QFileInfo::exists(home.file(kLockFile)), QByteArray(command) == "open") << command;
+    }
+    EXPECT_EQ(DB_File_Lock(QStringLiteral("open"), kDbLockFileName, 60), QString());
+    EXPECT_EQ(Read_File(home.file(kLockFile)), Cp932_Encode(QStringLiteral("受付PC")) + "\r\n");
+    EXPECT_EQ(DB_File_Lock(QStringLiteral("unknown"), kDbLockFileName, 60), QString());
+    EXPECT_TRUE(QFileInfo::exists(home.file(kLockFile)));
+}
+
+TEST(DbFileLock, ALockFileWithoutANameIsHeldByNobody)
+{
+    TempHome home(QStringLiteral("PC1"));
+    for (const QByteArray& content : {QByteArray(), QByteArray("\r\n")}) {
+        Write_File(home.file(kLockFile), content);
+        EXPECT_EQ(DB_File_Lock(QStringLiteral("open"), kDbLockFileName, 60), QString());
+        EXPECT_EQ(Read_File(home.file(kLockFile)), QByteArray("PC1\r\n"));
+    }
+}
+
+TEST(DbFileLock, AnotherPcsLockFileThatStaysIsWaitedForAndWins)
+{
+    TempHome home(QStringLiteral("PC1"));
+    for (const char* command : {"open", "close", "delete"}) {
+        Lock_File_Write(home, QStringLiteral("pc1"));  // the case counts
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(DB_File_Lock(QString::fromUtf8(command), kDbLockFileName, 0.3), QStringLiteral("lock"));
+        EXPECT_GE(Seconds_Since(timer), 0.3);
+        EXPECT_EQ(Read_File(home.file(kLockFile)), QByteArray("pc1\r\n"));
+    }
+}
+
+TEST(DbFileLock, ALockFileThatGoesDuringTheWaitLetsTheCommandRunAfterTheWait)
+{
+    TempHome home(QStringLiteral("PC1"));
+    Lock_File_Write(home, QStringLiteral("PC2"));
+    std::thread other_pc([path = home.file(kLockFile)] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        QFile::remove(path);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const QString result = DB_File_Lock(QStringLiteral("open"), kDbLockFileName, 0.5);
+    const double waited = Seconds_Since(timer);
+    other_pc.join();
+    EXPECT_EQ(result, QString());
+    EXPECT_GE(waited, 0.5);
+    EXPECT_EQ(Read_File(home.file(kLockFile)), QByteArray("PC1\r\n"));
+}
+
+TEST(DbBackup, OnlyOnTheBackupWeekdayAndOnceADay)
+{
+    TempHome home;
+    home.Install_Empty_Db();
+    Clock_Set(kWednesday);
+    for (const char* weekday : {"5", "0", "8", "", "四"}) {
+        db_setting.backup_weekday = QString::fromUtf8(weekday);
+        DB_Backup();
+        EXPECT_TRUE(Backups(home).isEmpty()) << weekday;
+    }
+    Clock_Set(kWednesday.addDays(1));
+    db_setting.backup_weekday = QStringLiteral("5");
+    DB_Backup();
+    EXPECT_EQ(Backups(home), QStringList{"pet.mdb_B2024-01-11"});
+
+    Clock_Set(kWednesday);
+    db_setting.backup_weekday = QStringLiteral("4");
+    MsgBoxRecorder boxes;
+    DB_Backup();
+    EXPECT_EQ(Backups(home), (QStringList{"pet.mdb_B2024-01-10", "pet.mdb_B2024-01-11"}));
+    Write_File(home.file(QStringLiteral("pet.mdb_B2024-01-10")), "first copy");
+    DB_Backup();
+    EXPECT_EQ(Read_File(home.file(QStringLiteral("pet.mdb_B2024-01-10"))), QByteArray("first copy"));
+    EXPECT_TRUE(boxes.prompts().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(home.file(kLockFile)));
+}
+
+TEST(DbBackup, TheTenNewestCopiesStayBesideTodaysOne)
+{
+    TempHome home;
+    home.Install_Empty_Db();
+    Clock_Set(kWednesday);
+    const QStringList old = Old_Backups_Make(home, 12);
+    const QStringList others{QStringLiteral("pet.mdb_Bold"), QStringLiteral("pet.mdb_B2023-01-01.txt"),
+                             QStringLiteral("pet.mdb_B2023-13-45")};
+    for (const QString& name : others)
+        Write_File(home.file(name), "not a copy");
+
+    DB_Backup();
+    QStringList expected = old.mid(2) + others + QStringList{QStringLiteral("pet.mdb_B2024-01-10")};
+    expected.sort();
+    EXPECT_EQ(Backups(home), expected);
+
+    // Eleven copies on the next backup day: the oldest goes before the new copy.
+    Clock_Set(kWednesday.addDays(7));
+    DB_Backup();
+    EXPECT_FALSE(QFileInfo::exists(home.file(old[2])));
+    EXPECT_TRUE(QFileInfo::exists(home.file(old[3])));
+    EXPECT_TRUE(QFileInfo::exists(home.file(QStringLiteral("pet.mdb_B2024-01-17"))));
+    EXPECT_EQ(Backups(home).size(), 11 + others.size());
+}
+
+TEST(DbBackup, TheCopyIsAConsistentDatabaseEvenWhileAnotherPcWrites)
+{
+    TempHome home;
+    home.Open_Empty_Db();
+    Db_Execute(main_db(), QStringLiteral("INSERT INTO owner_table (owner_tel1, owner_name) VALUES ('03-1', '山田')"));
+    Transaction other_pc(main_db());
+    Db_Execute(main_db(), QStringLiteral("INSERT INTO owner_table (owner_tel1, owner_name) VALUES ('03-2', '未確定')"));
+    Clock_Set(kWednesday);
+    DB_Backup();
+    other_pc.commit();
+
+    const QSqlDatabase copy =
+        Sqlite_Open(QStringLiteral("copy"), home.file(QStringLiteral("pet.mdb_B2024-01-10")), SqliteOpen::ReadOnly);
+    {
+        Recordset rs(copy, QStringLiteral("SELECT group_concat(owner_name) FROM owner_table"));
+        EXPECT_EQ(rs.text(0), QStringLiteral("山田"));
+    }
+    Sqlite_Close(QStringLiteral("copy"));
+    EXPECT_EQ(QFileInfo(home.file(QStringLiteral("pet.mdb_B2024-01-10"))).permissions(),
+              QFileInfo(home.file(QStringLiteral("pet.mdb"))).permissions());
+}
+
+TEST(DbBackup, ADatabaseOfAnotherNameKeepsItsNameButThePetLockFile)
+{
+    TempHome home(QStringLiteral("PC1"));
+    db_setting.db_file = QStringLiteral("clinic.mdb");
+    home.Install_Empty_Db(QStringLiteral("clinic.mdb"));
+    Lock_File_Write(home, QStringLiteral("PC2"));
+    db_lock_wait_seconds = 0.2;
+    Clock_Set(kWednesday);
+    QElapsedTimer timer;
+    timer.start();
+    DB_Backup();
+    const double waited = Seconds_Since(timer);
+    db_lock_wait_seconds = 120;
+    EXPECT_EQ(Backups(home, QStringLiteral("clinic.mdb")), QStringList{"clinic.mdb_B2024-01-10"});
+    EXPECT_TRUE(Backups(home).isEmpty());
+    // The other PC's "pet.mdb.LOCK" was waited for before and after the copy.
+    EXPECT_GE(waited, 0.4);
+    EXPECT_EQ(Read_File(home.file(kLockFile)), QByteArray("PC2\r\n"));
+}
+
+TEST(DbBackup, AMissingDatabaseGivesTheMessageAndLeavesNothing)
+{
+    TempHome home;
+    Clock_Set(kWednesday);
+    const auto before = home.Snapshot();
+    MsgBoxRecorder boxes;
+    DB_Backup();
+    ASSERT_EQ(boxes.prompts(), QStringList{kBackupFailedMessage});
+    EXPECT_EQ(boxes.boxes().first().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(boxes.boxes().first().buttons, MsgButtons::Ok);
+    EXPECT_TRUE(boxes.boxes().first().title.isEmpty());
+    EXPECT_EQ(home.Snapshot(), before);
+}
+
+TEST(DbBackup, OnTheBackupDayAMissingDatabaseGivesTheMessageThenEndsStartUp)
+{
+    class NoWindows : public StartupWindows {
+    public:
+        void Postal_Builder_Show() override {}
+        void Splash_Show() override { ADD_FAILURE() << "splash shown"; }
+        void Main_Window_Show() override { ADD_FAILURE() << "main window shown"; }
+    };
+    TempHome home;
+    Clock_Set(kWednesday);
+    MsgBoxRecorder boxes;
+    NoWindows windows;
+    EXPECT_THROW(Main(windows), FatalError);
+    EXPECT_EQ(boxes.prompts(), QStringList{kBackupFailedMessage});
+    EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("pet.mdb"))));
+}
