@@ -4,13 +4,17 @@
 #include "owners/windows/owner_card_print.h"
 #include "platform/clock.h"
 #include "platform/widgets/printer_settings.h"
+#include "platform/widgets/report_library.h"
 #include "platform/widgets/report_layout.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/print_capture.h"
 #include "tests/support/temp_home.h"
 
 #include <QFile>
+#include <QApplication>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QTest>
 
 class OwnerCardPrintTest : public QObject {
@@ -116,6 +120,21 @@ private slots:
         QVERIFY(saved);
         QCOMPARE(saved->orientation, QPageLayout::Landscape);
         QVERIFY(capture->files().isEmpty());
+    }
+
+    void theSetUpShowsQtsPrintDialog()
+    {
+        Printer_Dialog_Handler_Set({});
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            shown = dialog->windowTitle();
+            dialog->accept();
+        });
+        Owner_Card_Print_Setup(nullptr);
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(Printer_Setting_Read(home->file(QStringLiteral("PR_ICHIRAN.PRI"))));
     }
 
 private:
