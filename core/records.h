@@ -53,6 +53,38 @@ extern OwnerRec owner_record;    // the current owner
 extern PetRec pet_record;        // the current pet of owner_record
 extern OwnerRec arriving_owner;  // the owner of an accepted incoming call
 
+// The owner_table and pet_table columns of the record fields of the same names.
+struct OwnerField {
+    const char* column;
+    QString OwnerRec::*member;
+};
+struct PetField {
+    const char* column;
+    QString PetRec::*member;
+};
+extern const std::array<OwnerField, 9> kOwnerFields;
+extern const std::array<PetField, 23> kPetFields;
+
+// Reads into rec the owner whose owner_tel1 is key ("="), the next one after
+// key (">") or the previous one before key ("<"), by text order. Returns ""
+// when read, else the message "E000-000" ("=", rec cleared) or "E200-000"
+// (">" and "<", rec unchanged).
+QString Owner_Read(const QString& key, const QString& op, OwnerRec& rec);
+// Reads into pet the pet of owner_key named pet_name ("eq"), the next name after
+// it ("next") or the previous one ("prev"). An empty owner record is read first
+// when its number differs from owner_key. Results as for Owner_Read.
+QString Pet_Read(const QString& owner_key, const QString& pet_name, const QString& mode, OwnerRec& owner,
+                 PetRec& pet);
+// Sets pet_count of rec to the number of its pets.
+void Pet_Count_Get(OwnerRec& rec);
+// Deletes the owner row of rec's owner_tel1; false when there was none.
+// Pets and reservations stay.
+bool Owner_Delete(const OwnerRec& rec);
+// "ALL": deletes every pet and every reservation of the owner (true, also when
+// there were none). Any other mode: deletes the one pet and its reservations;
+// false when there was no such pet. Day memos are never deleted.
+bool Pet_Delete(const QString& mode, const OwnerRec& owner, const PetRec& pet);
+
 void Owner_Record_Clear(OwnerRec& rec);
 // Empties the pet; every date entry becomes "----.--.--".
 void Pet_Record_Clear(PetRec& pet);
