@@ -1,0 +1,131 @@
+#include "platform/widgets/printer_settings.h"
+
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QHash>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStringList>
+
+namespace {
+
+const QString kPortrait = QStringLiteral("portrait");
+const QString kLandscape = QStringLiteral("landscape");
+
+// Blank-separated numbers; nullopt unless there are exactly count of them.
+std::optional<QList<double>> Numbers(const QString& text, qsizetype count)
+{
+    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() != count)
+        return std::nullopt;
+    QList<double> values;
+    for (const QString& part : parts) {
+        bool ok = false;
+        values.append(part.toDouble(&ok));
+        if (!ok || values.last() < 0)
+            return std::nullopt;
+    }
+    return values;
+}
+
+QString Number(double value)
+{
+    return QString::number(value, 'g', 10);
+}
+
+}  // namespace
+
+PrinterSetting Printer_Setting_Default()
+{
+    PrinterSetting setting;
+    setting.paper_name = QPageSize(QPageSize::A4).name();
+    return setting;
+}
+
+std::optional<PrinterSetting> Printer_Setting_Parse(const QString& text)
+{
+    QHash<QString, QString> values;
+    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || equals < 0)
+            continue;
+        values.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+    }
+    PrinterSetting setting;
+    const auto size = Numbers(values.value(QStringLiteral("paper_size")), 2);
+    const QString orientation = values.value(QStringLiteral("orientation"));
+    const auto margins = Numbers(values.value(QStringLiteral("margins"), QStringLiteral("0 0 0 0")), 4);
+    if (!size || (*size)[0] <= 0 || (*size)[1] <= 0 || !margins ||
+        (orientation != kPortrait && orientation != kLandscape))
+        return std::nullopt;
+    setting.printer = values.value(QStringLiteral("printer"));
+    setting.output_file = values.value(QStringLiteral("output"));
+    setting.paper_name = values.value(QStringLiteral("paper"));
+    setting.paper_mm = QSizeF((*size)[0], (*size)[1]);
+    setting.orientation = orientation == kPortrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+    setting.margins_mm = QMarginsF((*margins)[0], (*margins)[1], (*margins)[2], (*margins)[3]);
+    return setting;
+}
+
+QString Printer_Setting_Format(const PrinterSetting& setting)
+{
+    const QMarginsF& m = setting.margins_mm;
+    return QStringLiteral("printer=%1\noutput=%2\npaper=%3\npaper_size=%4 %5\norientation=%6\nmargins=%7 %8 %9 %10\n")
+        .arg(setting.printer, setting.output_file, setting.paper_name, Number(setting.paper_mm.width()),
+             Number(setting.paper_mm.height()),
+             setting.orientation == QPageLayout::Portrait ? kPortrait : kLandscape, Number(m.left()),
+             Number(m.top()), Number(m.right()))
+        .arg(Number(m.bottom()));
+}
+
+std::optional<PrinterSetting> Printer_Setting_Read(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return Printer_Setting_Parse(QString::fromUtf8(file.readAll()));
+}
+
+void Printer_Setting_Write(const QString& path, const PrinterSetting& setting)
+{
+    File_Write_Atomic(path, Printer_Setting_Format(setting).toUtf8());
+}
+
+PrinterSetting Printer_Setting_From(const QPrinter& printer)
+{
+    PrinterSetting setting;
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        setting.output_file = printer.outputFileName();
+    else
+        setting.printer = printer.printerName();
+    const QPageLayout layout = printer.pageLayout();
+    setting.paper_name = layout.pageSize().name();
+    setting.paper_mm = layout.pageSize().size(QPageSize::Millimeter);
+    setting.orientation = layout.orientation();
+    setting.margins_mm = layout.margins(QPageLayout::Millimeter);
+    return setting;
+}
+
+void Printer_Setting_Apply(const PrinterSetting& setting, QPrinter& printer)
+{
+    if (!setting.output_file.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(setting.output_file);
+    } else if (const QString name = Printer_Setting_Printer(setting); !name.isEmpty()) {
+        printer.setPrinterName(name);
+    }
+    const QPageSize size(setting.paper_mm, QPageSize::Millimeter, setting.paper_name, QPageSize::FuzzyMatch);
+    printer.setPageLayout(
+        QPageLayout(size, setting.orientation, setting.margins_mm, QPageLayout::Millimeter, QMarginsF()));
+    printer.setFullPage(true);
+}
+
+QString Printer_Setting_Printer(const PrinterSetting& setting)
+{
+    if (!setting.printer.isEmpty() && QPrinterInfo::availablePrinterNames().contains(setting.printer))
+        return setting.printer;
+    return QPrinterInfo::defaultPrinterName();
+}

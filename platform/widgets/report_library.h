@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+// The report library: printer settings (".PRI"), report layouts (".PRP") filled
+// field by field, free drawing, and picture files (a page kept in the layout
+// format, replayed with its texts as texts). One document at a time is
+// kept as drawings and goes to the printer, a PDF file or a picture file when
+// it ends; an abandoned document leaves nothing.
+//
+// Units: the library unit is 0.1 mm (PR_Milli). Free drawing and PR_RepGetPos
+// use the drawing unit, which is the library unit until PR_SetScale(0, 0)
+// makes it the millimetre, measured from the margin set by PR_SetMargin. Scale
+// and margin are reset when a document starts and when a layout is loaded.
+// Layouts are placed from the page origin, which the printer setting's left and
+// top margins move. Font sizes are the character height in library units;
+// PR_Point gives the size of a point size.
+//
+// Results: 0 when done; PR_StartDC and PR_StartMetaFile return a value above
+// 10 when no document was started; every other failure is a small non-zero
+// value. Calls that need a document or a layout do nothing without one.
+
+// The printer dialog on the current settings; non-zero when confirmed.
+int PR_PrinterSetupDlg(QWidget* window);
+int PR_SavePrinterSetting(const QString& path);
+// A file that is missing or cannot be read makes the defaults current.
+int PR_LoadPrinterSetting(const QString& path);
+// Non-zero when the current settings lead to a printer or a file.
+int PR_GetPrinterDC();
+// Starts a document for the printer; the mode is accepted as it is.
+int PR_StartDC(QWidget* window, int dc, const QString& document_name, int mode);
+// Starts a one-page document for a picture file of width × height library units.
+int PR_StartMetaFile(QWidget* window, int width, int height);
+int PR_SetMetaFileName(const QString& path);
+
+int PR_LoadReport(int, int, const QString& path);
+int PR_RepSetText(const QString& field, const QString& text);
+int PR_RepSetVisible(const QString& field, bool visible);
+int PR_RepSetFont(const QString& field, const QString& font_name, int);
+int PR_RepSetFontSize(const QString& field, int size);
+int PR_RepGetPos(const QString& field, double& left, double& top, double& right, double& bottom);
+int PR_PlayReport();
+
+int PR_Output(double x, double y, const QString& text);
+// format: 0 left, 1 centre, 2 right.
+int PR_OutputFormat(double x1, double y1, double x2, double y2, const QString& text, int format);
+int PR_Box(double x1, double y1, double x2, double y2);
+int PR_Bitmap(const QString& path, double x1, double y1, double x2, double y2);
+// Draws a picture file made by PR_StartMetaFile into the rectangle; the
+// picture is read at once.
+int PR_MetaFile(const QString& path, double x1, double y1, double x2, double y2);
+int PR_SetScale(int x, int y);
+double PR_Milli(double millimetres);
+int PR_SetMargin(double left, double top);
+int PR_SetFont(const QString& font_name, int);
+int PR_SetFontSize(int size, int);
+int PR_Point(double points);
+
+// The next drawing starts a new page; a page without drawings is never printed.
+int PR_EndPage();
+int PR_EndDoc();
+int PR_AbortDoc();
+
+// The printer dialog: gets a printer set to the current settings and returns
+// true when the user confirmed it. Tests install one that answers at once.
+using PrinterDialogHandler = std::function<bool(QWidget* window, QPrinter& printer)>;
+// Installs the handler (empty: Qt's print dialog) and returns the one it replaces.
+PrinterDialogHandler Printer_Dialog_Handler_Set(PrinterDialogHandler handler);
+
+// When this environment variable names a folder, every printed document goes
+// there as a PDF file "0001.pdf", "0002.pdf" … instead of to its printer.
+inline constexpr char kPrintToPdfVariable[] = "ZOLVARO_PRINT_TO_PDF";
