@@ -3,11 +3,15 @@
 #include "platform/fatal_error.h"
 #include "platform/widgets/twips.h"
 
+#include <QAbstractTableModel>
+#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QTableWidget>
+#include <QScrollBar>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -15,16 +19,226 @@ namespace {
 constexpr int kInvalidRow = 30009;
 constexpr int kInvalidCol = 30010;
 
+// The colours a cell was painted in.
+struct CellColors {
+    QColor back;
+    QColor fore;
+};
+
 }  // namespace
 
-FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent), table_(new QTableWidget(this))
+// The cells of the grid: the heading row apart, the other rows in one flat
+// array, painted cells in a table of their own (few cells are painted).
+// While redrawing is off no change is reported to the view; switching it on
+// again reports everything at once.
+class FlexGridModel : public QAbstractTableModel {
+public:
+    explicit FlexGridModel(QWidget* owner) : QAbstractTableModel(owner), owner_(owner) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const int row = index.row();
+        const int col = index.column();
+        switch (role) {
+        case Qt::DisplayRole:
+            return cells_[flat(row, col)];
+        case Qt::BackgroundRole:
+            if (const auto it = colors_.constFind(key(row, col)); it != colors_.cend())
+                return it->back;
+            return col < fixed_cols_ ? QVariant(owner_->palette().button()) : QVariant();
+        case Qt::ForegroundRole:
+            if (const auto it = colors_.constFind(key(row, col)); it != colors_.cend())
+                return it->fore;
+            return col < fixed_cols_ ? QVariant(owner_->palette().buttonText()) : QVariant();
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < cols_)
+            return heading_[section];
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled; }
+
+    const QString& text(int row, int col) const { return cells_[flat(row, col)]; }
+    void setText(int row, int col, const QString& text)
+    {
+        cells_[flat(row, col)] = text;
+        changed(row, col, row, col);
+    }
+    const QString& heading(int col) const { return heading_[col]; }
+    void setHeading(int col, const QString& text)
+    {
+        heading_[col] = text;
+        if (redraw_)
+            emit headerDataChanged(Qt::Horizontal, col, col);
+        else
+            dirty_ = true;
+    }
+
+    void setRowCount(int rows)
+    {
+        if (rows > rows_) {
+            beginInsertRows({}, rows_, rows - 1);
+            cells_.resize(static_cast<size_t>(rows) * cols_);
+            rows_ = rows;
+            endInsertRows();
+        } else if (rows < rows_) {
+            beginRemoveRows({}, rows, rows_ - 1);
+            cells_.resize(static_cast<size_t>(rows) * cols_);
+            for (auto it = colors_.begin(); it != colors_.end();)
+                it = row_of(it.key()) >= rows ? colors_.erase(it) : std::next(it);
+            rows_ = rows;
+            endRemoveRows();
+        }
+    }
+
+    void setColumnCount(int cols)
+    {
+        if (cols == cols_)
+            return;
+        std::vector<QString> cells(static_cast<size_t>(rows_) * cols);
+        const int kept = std::min(cols, cols_);
+        for (int row = 0; row < rows_; ++row) {
+            for (int col = 0; col < kept; ++col)
+                cells[static_cast<size_t>(row) * cols + col] = std::move(cells_[flat(row, col)]);
+        }
+        if (cols > cols_)
+            beginInsertColumns({}, cols_, cols - 1);
+        else
+            beginRemoveColumns({}, cols, cols_ - 1);
+        cells_ = std::move(cells);
+        heading_.resize(cols);
+        for (auto it = colors_.begin(); it != colors_.end();)
+            it = col_of(it.key()) >= cols ? colors_.erase(it) : std::next(it);
+        const bool more = cols > cols_;
+        cols_ = cols;
+        if (more)
+            endInsertColumns();
+        else
+            endRemoveColumns();
+    }
+
+    // Empties every cell and heading; the colours go too.
+    void clearContents()
+    {
+        std::fill(cells_.begin(), cells_.end(), QString());
+        std::fill(heading_.begin(), heading_.end(), QString());
+        colors_.clear();
+        changed(0, 0, rows_ - 1, cols_ - 1);
+        if (redraw_)
+            emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+    }
+
+    void setFixedCols(int fixed_cols) { fixed_cols_ = fixed_cols; }
+
+    void paint(int row, int col, const QColor& back, const QColor& fore)
+    {
+        colors_.insert(key(row, col), CellColors{back, fore});
+    }
+    // Gives every painted cell of the block its normal colours back.
+    void unpaint(int row1, int col1, int row2, int col2)
+    {
+        for (auto it = colors_.begin(); it != colors_.end();) {
+            const int row = row_of(it.key());
+            const int col = col_of(it.key());
+            const bool inside = row >= row1 && row <= row2 && col >= col1 && col <= col2;
+            it = inside ? colors_.erase(it) : std::next(it);
+        }
+    }
+    const CellColors* painted(int row, int col) const
+    {
+        const auto it = colors_.constFind(key(row, col));
+        return it == colors_.cend() ? nullptr : &*it;
+    }
+
+    // Puts the rows first..last in the order of the keys of that column; equal
+    // keys keep their order. Colours move with their rows.
+    void sortRows(int first, int last, int col, bool ascending)
+    {
+        std::vector<int> order(last - first + 1);
+        std::iota(order.begin(), order.end(), first);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const int c = QString::compare(text(a, col), text(b, col));
+            return ascending ? c < 0 : c > 0;
+        });
+        std::vector<QString> moved(order.size() * cols_);
+        QHash<int, int> new_row;
+        for (size_t i = 0; i < order.size(); ++i) {
+            for (int c = 0; c < cols_; ++c)
+                moved[i * cols_ + c] = std::move(cells_[flat(order[i], c)]);
+            new_row.insert(order[i], first + static_cast<int>(i));
+        }
+        std::move(moved.begin(), moved.end(), cells_.begin() + flat(first, 0));
+        QHash<quint64, CellColors> colors;
+        for (auto it = colors_.cbegin(); it != colors_.cend(); ++it) {
+            const int row = row_of(it.key());
+            colors.insert(key(new_row.value(row, row), col_of(it.key())), it.value());
+        }
+        colors_ = std::move(colors);
+        changed(first, 0, last, cols_ - 1);
+    }
+
+    // Reports a changed block to the view, or keeps it for later.
+    void changed(int row1, int col1, int row2, int col2)
+    {
+        if (row1 > row2 || col1 > col2)
+            return;
+        if (redraw_)
+            emit dataChanged(index(row1, col1), index(row2, col2));
+        else
+            dirty_ = true;
+    }
+
+    void setRedraw(bool redraw)
+    {
+        redraw_ = redraw;
+        if (redraw_ && dirty_) {
+            dirty_ = false;
+            if (rows_ > 0 && cols_ > 0)
+                emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+            if (cols_ > 0)
+                emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+        }
+    }
+
+private:
+    size_t flat(int row, int col) const { return static_cast<size_t>(row) * cols_ + col; }
+    static quint64 key(int row, int col) { return (static_cast<quint64>(row) << 32) | static_cast<quint32>(col); }
+    static int row_of(quint64 key) { return static_cast<int>(key >> 32); }
+    static int col_of(quint64 key) { return static_cast<int>(key & 0xFFFFFFFFu); }
+
+    const QWidget* owner_;
+    int rows_ = 0;
+    int cols_ = 0;
+    int fixed_cols_ = 1;
+    std::vector<QString> cells_;
+    std::vector<QString> heading_;
+    QHash<quint64, CellColors> colors_;
+    bool redraw_ = true;
+    bool dirty_ = false;
+};
+
+FlexGrid::FlexGrid(QWidget* parent)
+    : QWidget(parent), model_(new FlexGridModel(this)), table_(new QTableView(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_);
     setFocusProxy(table_);
 
+    table_->setModel(model_);
     table_->verticalHeader()->hide();
+    // One line of text a row, as the grids always had.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->horizontalHeader()->setSectionsClickable(true);
@@ -33,12 +247,12 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent), table_(new QTableWidget(t
     setCols(2);
     setRows(2);
 
-    connect(table_, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
-        if (row < 0 || col < 0)
-            return;
-        row_ = row + fixed_rows_;
-        col_ = std::max(col, fixed_cols_);
-    });
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (!current.isValid())
+                    return;
+                setCurrent(current.row() + fixed_rows_, std::max(current.column(), fixed_cols_));
+            });
     connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
         mouse_row_ = 0;
         mouse_col_ = col;
@@ -51,102 +265,73 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent), table_(new QTableWidget(t
     });
 }
 
+FlexGrid::~FlexGrid() = default;
+
 int FlexGrid::rows() const
 {
-    return table_->rowCount() + fixed_rows_;
+    return model_->rowCount() + fixed_rows_;
 }
 
 void FlexGrid::setRows(int rows)
 {
     rows = std::max(rows, fixed_rows_);
-    table_->setRowCount(rows - fixed_rows_);
-    row_ = std::clamp(row_, fixed_rows_, std::max(fixed_rows_, rows - 1));
+    model_->setRowCount(rows - fixed_rows_);
+    setCurrent(std::clamp(row_, fixed_rows_, std::max(fixed_rows_, rows - 1)), col_);
     syncCurrent();
 }
 
 int FlexGrid::cols() const
 {
-    return table_->columnCount();
+    return model_->columnCount();
 }
 
 void FlexGrid::setCols(int cols)
 {
     cols = std::max(cols, fixed_cols_);
-    table_->setColumnCount(cols);
-    // Without an item of its own a heading shows its column number.
-    for (int col = 0; col < cols; ++col) {
-        if (!table_->horizontalHeaderItem(col))
-            table_->setHorizontalHeaderItem(col, new QTableWidgetItem);
-    }
-    col_ = std::clamp(col_, fixed_cols_, std::max(fixed_cols_, cols - 1));
+    model_->setColumnCount(cols);
+    setCurrent(row_, std::clamp(col_, fixed_cols_, std::max(fixed_cols_, cols - 1)));
     syncCurrent();
 }
 
 void FlexGrid::setFixedRows(int fixed_rows)
 {
     const int all_rows = rows();
-    table_->clearContents();
-    for (int col = 0; col < cols(); ++col)
-        table_->horizontalHeaderItem(col)->setText(QString());
+    model_->clearContents();
     fixed_rows_ = std::clamp(fixed_rows, 0, 1);
     table_->horizontalHeader()->setVisible(fixed_rows_ == 1);
+    model_->setRowCount(0);
     setRows(all_rows);
 }
 
 void FlexGrid::setFixedCols(int fixed_cols)
 {
-    table_->clearContents();
+    model_->clearContents();
     fixed_cols_ = std::clamp(fixed_cols, 0, 1);
+    model_->setFixedCols(fixed_cols_);
     setCols(cols());
 }
 
-bool FlexGrid::inside(int row, int col) const
-{
-    return row >= 0 && row < rows() && col >= 0 && col < cols();
-}
-
-QTableWidgetItem* FlexGrid::cell(int row, int col) const
+void FlexGrid::checkCell(int row, int col) const
 {
     if (row < 0 || row >= rows())
         Fatal_Error(kInvalidRow, QStringLiteral("Invalid Row value"));
     if (col < 0 || col >= cols())
         Fatal_Error(kInvalidCol, QStringLiteral("Invalid Col value"));
-    if (row < fixed_rows_)
-        return table_->horizontalHeaderItem(col);
-    return table_->item(row - fixed_rows_, col);
-}
-
-QTableWidgetItem* FlexGrid::makeCell(int row, int col)
-{
-    if (QTableWidgetItem* item = cell(row, col))
-        return item;
-    auto* item = new QTableWidgetItem;
-    item->setFlags(Qt::ItemIsEnabled);
-    applyNormalLook(item, col);
-    table_->setItem(row - fixed_rows_, col, item);
-    return item;
-}
-
-void FlexGrid::applyNormalLook(QTableWidgetItem* item, int col) const
-{
-    if (col < fixed_cols_) {
-        item->setBackground(palette().button());
-        item->setForeground(palette().buttonText());
-    } else {
-        item->setData(Qt::BackgroundRole, QVariant());
-        item->setData(Qt::ForegroundRole, QVariant());
-    }
 }
 
 QString FlexGrid::textMatrix(int row, int col) const
 {
-    const QTableWidgetItem* item = cell(row, col);
-    return item ? item->text() : QString();
+    checkCell(row, col);
+    return row < fixed_rows_ ? model_->heading(col) : model_->text(row - fixed_rows_, col);
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
-    makeCell(row, col)->setText(text);
+    checkCell(row, col);
+    if (row < fixed_rows_)
+        model_->setHeading(col, text);
+    else
+        model_->setText(row - fixed_rows_, col, text);
 }
 
 QString FlexGrid::textArray(int index) const
@@ -165,7 +350,7 @@ void FlexGrid::setRow(int row)
 {
     if (row < 0 || row >= rows())
         Fatal_Error(kInvalidRow, QStringLiteral("Invalid Row value"));
-    row_ = row;
+    setCurrent(row, col_);
     syncCurrent();
 }
 
@@ -173,16 +358,42 @@ void FlexGrid::setCol(int col)
 {
     if (col < 0 || col >= cols())
         Fatal_Error(kInvalidCol, QStringLiteral("Invalid Col value"));
-    col_ = col;
+    setCurrent(row_, col);
     syncCurrent();
+}
+
+void FlexGrid::setCurrent(int row, int col)
+{
+    if (row == row_ && col == col_)
+        return;
+    row_ = row;
+    col_ = col;
+    emit RowColChange();
 }
 
 void FlexGrid::syncCurrent()
 {
     if (row_ < fixed_rows_ || row_ >= rows() || col_ >= cols())
         return;
-    const QSignalBlocker blocker(table_);
-    table_->setCurrentCell(row_ - fixed_rows_, col_, QItemSelectionModel::NoUpdate);
+    const QSignalBlocker blocker(table_->selectionModel());
+    table_->selectionModel()->setCurrentIndex(model_->index(row_ - fixed_rows_, col_),
+                                              QItemSelectionModel::NoUpdate);
+    table_->viewport()->update();
+}
+
+int FlexGrid::topRow() const
+{
+    const int row = table_->rowAt(0);
+    return row < 0 ? fixed_rows_ : row + fixed_rows_;
+}
+
+void FlexGrid::setTopRow(int row)
+{
+    if (row < 0 || row >= rows())
+        Fatal_Error(kInvalidRow, QStringLiteral("Invalid Row value"));
+    if (row < fixed_rows_)
+        return;
+    table_->verticalScrollBar()->setValue(row - fixed_rows_);
 }
 
 int FlexGrid::colWidth(int col) const
@@ -199,41 +410,49 @@ void FlexGrid::setColWidth(int col, int twips)
 
 void FlexGrid::setCellColors(int row1, int col1, int row2, int col2, const QColor& back, const QColor& fore)
 {
-    for (int row = std::max(std::min(row1, row2), fixed_rows_); row <= std::max(row1, row2); ++row) {
-        for (int col = std::min(col1, col2); col <= std::max(col1, col2); ++col) {
-            if (!inside(row, col))
-                continue;
-            QTableWidgetItem* item = makeCell(row, col);
-            item->setBackground(back);
-            item->setForeground(fore);
-        }
+    const int top = std::max(std::min(row1, row2), fixed_rows_);
+    const int bottom = std::min(std::max(row1, row2), rows() - 1);
+    const int left = std::max(std::min(col1, col2), 0);
+    const int right = std::min(std::max(col1, col2), cols() - 1);
+    for (int row = top; row <= bottom; ++row) {
+        for (int col = left; col <= right; ++col)
+            model_->paint(row - fixed_rows_, col, back, fore);
     }
+    model_->changed(top - fixed_rows_, left, bottom - fixed_rows_, right);
 }
 
 void FlexGrid::clearCellColors(int row1, int col1, int row2, int col2)
 {
-    for (int row = std::max(std::min(row1, row2), fixed_rows_); row <= std::max(row1, row2); ++row) {
-        for (int col = std::min(col1, col2); col <= std::max(col1, col2); ++col) {
-            if (!inside(row, col))
-                continue;
-            if (QTableWidgetItem* item = cell(row, col))
-                applyNormalLook(item, col);
-        }
-    }
+    const int top = std::max(std::min(row1, row2), fixed_rows_);
+    const int bottom = std::min(std::max(row1, row2), rows() - 1);
+    const int left = std::max(std::min(col1, col2), 0);
+    const int right = std::min(std::max(col1, col2), cols() - 1);
+    if (top > bottom || left > right)
+        return;
+    model_->unpaint(top - fixed_rows_, left, bottom - fixed_rows_, right);
+    model_->changed(top - fixed_rows_, left, bottom - fixed_rows_, right);
 }
 
 QColor FlexGrid::cellBackColor(int row, int col) const
 {
-    const QTableWidgetItem* item = cell(row, col);
-    const QVariant back = item ? item->data(Qt::BackgroundRole) : QVariant();
-    return back.isValid() ? back.value<QBrush>().color() : palette().color(QPalette::Base);
+    checkCell(row, col);
+    if (row >= fixed_rows_) {
+        if (const CellColors* colors = model_->painted(row - fixed_rows_, col))
+            return colors->back;
+    }
+    return col < fixed_cols_ && row >= fixed_rows_ ? palette().color(QPalette::Button)
+                                                   : palette().color(QPalette::Base);
 }
 
 QColor FlexGrid::cellForeColor(int row, int col) const
 {
-    const QTableWidgetItem* item = cell(row, col);
-    const QVariant fore = item ? item->data(Qt::ForegroundRole) : QVariant();
-    return fore.isValid() ? fore.value<QBrush>().color() : palette().color(QPalette::Text);
+    checkCell(row, col);
+    if (row >= fixed_rows_) {
+        if (const CellColors* colors = model_->painted(row - fixed_rows_, col))
+            return colors->fore;
+    }
+    return col < fixed_cols_ && row >= fixed_rows_ ? palette().color(QPalette::ButtonText)
+                                                   : palette().color(QPalette::Text);
 }
 
 void FlexGrid::sortRows(int first, int last, int col, bool ascending)
@@ -242,28 +461,12 @@ void FlexGrid::sortRows(int first, int last, int col, bool ascending)
     last = std::min(last, rows() - 1);
     if (first >= last || col < 0 || col >= cols())
         return;
-    struct Line {
-        QString key;
-        std::vector<QTableWidgetItem*> items;
-    };
-    std::vector<Line> lines;
-    for (int row = first; row <= last; ++row) {
-        Line line{textMatrix(row, col), {}};
-        for (int c = 0; c < cols(); ++c)
-            line.items.push_back(table_->takeItem(row - fixed_rows_, c));
-        lines.push_back(std::move(line));
-    }
-    std::stable_sort(lines.begin(), lines.end(), [ascending](const Line& a, const Line& b) {
-        return ascending ? QString::compare(a.key, b.key) < 0 : QString::compare(b.key, a.key) < 0;
-    });
-    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-        for (int c = 0; c < cols(); ++c)
-            table_->setItem(first + i - fixed_rows_, c, lines[i].items[c]);
-    }
+    model_->sortRows(first - fixed_rows_, last - fixed_rows_, col, ascending);
 }
 
 void FlexGrid::setRedraw(bool redraw)
 {
+    model_->setRedraw(redraw);
     table_->setUpdatesEnabled(redraw);
 }
 
@@ -301,8 +504,7 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
         after_double_click_ = true;
         emit DblClick();
     } else if (mouse->button() == Qt::LeftButton && !(mouse->modifiers() & Qt::ShiftModifier)) {
-        row_ = mouse_row_;
-        col_ = std::max(mouse_col_, fixed_cols_);
+        setCurrent(mouse_row_, std::max(mouse_col_, fixed_cols_));
         syncCurrent();
     }
     return true;

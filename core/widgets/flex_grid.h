@@ -4,9 +4,9 @@
 #include <QString>
 #include <QWidget>
 
+class FlexGridModel;
 class QAbstractItemView;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 
 // A list grid as the windows use it: row 0 is the heading row (with one fixed
 // row) and column 0 the row-number column (with one fixed column); cells are
@@ -16,10 +16,12 @@ class QTableWidgetItem;
 // The current cell (row, col) moves with a click; a click with Shift held
 // keeps it as the anchor and only moves mouseRow. Hidden key columns have
 // width 0. Highlighting is done by painting cells (see core/widgets/grid_helpers.h).
+// The cells live in a model of their own, so long lists fill quickly.
 class FlexGrid : public QWidget {
     Q_OBJECT
 public:
     explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
 
     int rows() const;
     void setRows(int rows);
@@ -40,6 +42,9 @@ public:
     void setRow(int row);
     int col() const { return col_; }
     void setCol(int col);
+    // The first row shown below the heading; setting it scrolls the grid.
+    int topRow() const;
+    void setTopRow(int row);
     // The row and column under the mouse at the last press or double click.
     int mouseRow() const { return mouse_row_; }
     int mouseCol() const { return mouse_col_; }
@@ -71,18 +76,19 @@ public:
 signals:
     void Click();
     void DblClick();
+    // The current cell moved: by a click, the keyboard or setRow/setCol.
+    void RowColChange();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QTableWidgetItem* cell(int row, int col) const;
-    QTableWidgetItem* makeCell(int row, int col);
-    void applyNormalLook(QTableWidgetItem* item, int col) const;
+    void checkCell(int row, int col) const;
+    void setCurrent(int row, int col);
     void syncCurrent();
-    bool inside(int row, int col) const;
 
-    QTableWidget* table_;
+    FlexGridModel* model_;
+    QTableView* table_;
     int fixed_rows_ = 1;
     int fixed_cols_ = 1;
     int row_ = 1;

@@ -1,0 +1,103 @@
+#include "core/widgets/flex_grid.h"
+#include "platform/widgets/colors.h"
+
+#include <QAbstractItemView>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+// A shown grid of one key column and `rows` data rows.
+void Fill(FlexGrid& grid, int rows)
+{
+    grid.setCols(3);
+    grid.setRows(rows + 1);
+    grid.setTextMatrix(0, 1, QStringLiteral("名前"));
+    for (int row = 1; row <= rows; ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        grid.setTextMatrix(row, 1, QStringLiteral("名前%1").arg(row, 5, 10, QLatin1Char('0')));
+        grid.setTextMatrix(row, 2, QStringLiteral("k%1").arg(row));
+    }
+}
+
+QString Shown(const FlexGrid& grid, int row, int col)
+{
+    const auto* view = static_cast<QTableView*>(grid.view());
+    return view->model()->index(row - grid.fixedRows(), col).data().toString();
+}
+
+}  // namespace
+
+class FlexGridTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cellsFilledWithoutRedrawShowWhenItReturns()
+    {
+        FlexGrid grid;
+        grid.setRedraw(false);
+        Fill(grid, 30000);
+        grid.setRedraw(true);
+        QCOMPARE(grid.rows(), 30001);
+        QCOMPARE(Shown(grid, 30000, 1), QStringLiteral("名前30000"));
+        QCOMPARE(static_cast<QTableView*>(grid.view())->model()->headerData(1, Qt::Horizontal).toString(),
+                 QStringLiteral("名前"));
+
+        // Fewer columns keep the rest of each row; fewer rows drop the last ones.
+        grid.setCols(2);
+        grid.setRows(3);
+        QCOMPARE(grid.textMatrix(2, 1), QStringLiteral("名前00002"));
+        grid.setCols(3);
+        QCOMPARE(grid.textMatrix(2, 2), QString());
+    }
+
+    void theTopRowScrollsAndReportsTheFirstRowShown()
+    {
+        FlexGrid grid;
+        Fill(grid, 100);
+        grid.resize(300, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QCOMPARE(grid.topRow(), 1);
+        grid.setTopRow(41);
+        QCOMPARE(grid.topRow(), 41);
+        grid.setTopRow(1);
+        QCOMPARE(grid.topRow(), 1);
+    }
+
+    void rowColChangeComesWhenTheCurrentCellMoves()
+    {
+        FlexGrid grid;
+        Fill(grid, 10);
+        QSignalSpy moves(&grid, &FlexGrid::RowColChange);
+        grid.setRow(4);
+        grid.setRow(4);
+        grid.setCol(2);
+        QCOMPARE(moves.count(), 2);
+        grid.setRows(3);  // the current row goes with its row
+        QCOMPARE(grid.row(), 2);
+        QCOMPARE(moves.count(), 3);
+    }
+
+    void paintedRowsKeepTheirColoursWhenSorted()
+    {
+        FlexGrid grid;
+        Fill(grid, 3);
+        grid.setTextMatrix(1, 1, QStringLiteral("c"));
+        grid.setTextMatrix(2, 1, QStringLiteral("a"));
+        grid.setTextMatrix(3, 1, QStringLiteral("b"));
+        const QColor back = Ole_Color(kColorHighlight);
+        const QColor fore = Ole_Color(kColorWindow);
+        grid.setCellColors(1, 1, 1, 2, back, fore);
+        grid.sortRows(1, 3, 1, true);
+        QCOMPARE(grid.textMatrix(3, 1), QStringLiteral("c"));
+        QCOMPARE(grid.cellBackColor(3, 2), back);
+        QCOMPARE(grid.cellForeColor(3, 1), fore);
+        QVERIFY(grid.cellBackColor(1, 1) != back);
+        grid.clearCellColors(0, 0, 3, 2);
+        QVERIFY(grid.cellBackColor(3, 2) != back);
+    }
+};
+
+QTEST_MAIN(FlexGridTest)
+#include "flex_grid_test.moc"
