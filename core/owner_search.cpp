@@ -1,0 +1,214 @@
+#include "core/owner_search.h"
+
+#include "core/categories.h"
+#include "core/date_helpers.h"
+#include "core/db_access.h"
+#include "core/leading_number.h"
+#include "platform/database.h"
+
+#include <QStringList>
+#include <array>
+
+int total_owner_count = 0;
+int total_pet_count = 0;
+
+namespace {
+
+const QString kWildcard = QStringLiteral("*");
+
+// The owner and pet columns of a result row, in OwnerSearchRow order.
+const QString kOwnerPetColumns = QStringLiteral(
+    "o.owner_tel1, o.owner_name, o.owner_name_kana, p.pet_name, o.owner_no, o.owner_dm, o.owner_post,"
+    " o.owner_addr1, o.owner_addr2, p.pet_animal_kind");
+const QString kOwnerPetFrom =
+    QStringLiteral(" FROM owner_table o LEFT JOIN pet_table p ON o.owner_tel1 = p.pet_owner_tel1 WHERE ");
+
+// The katakana of each row, plain letters first, then their voiced,
+// semi-voiced and small forms.
+const std::array<QString, kKanaRows> kKanaRowChars = {
+    QStringLiteral("アイウエオァィゥェォヴ"),
+    QStringLiteral("カキクケコガギグゲゴヵヶ"),
+    QStringLiteral("サシスセソザジズゼゾ"),
+    QStringLiteral("タチツテトダヂヅデドッ"),
+    QStringLiteral("ナニヌネノ"),
+    QStringLiteral("ハヒフヘホバビブベボパピプペポ"),
+    QStringLiteral("マミムメモ"),
+    QStringLiteral("ヤユヨャュョ"),
+    QStringLiteral("ラリルレロ"),
+    QStringLiteral("ワヰヱヲンヮヷヸヹヺ"),
+};
+
+std::vector<OwnerSearchRow> Owner_Rows(const QString& where, const QString& order, const QVariantList& params)
+{
+    std::vector<OwnerSearchRow> rows;
+    Recordset rs(main_db(),
+                 QStringLiteral("SELECT ") + kOwnerPetColumns + kOwnerPetFrom + where + QStringLiteral(" ORDER BY ") +
+                     order + QStringLiteral(", o.rowid, p.rowid"),
+                 params);
+    for (; !rs.eof(); rs.move_next()) {
+        rows.push_back({rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4), rs.text(5), rs.text(6),
+                        rs.text(7), rs.text(8), rs.text(9)});
+    }
+    Total_Counts_Refresh();
+    return rows;
+}
+
+// A number written with at least five digits, halves to the even neighbour.
+QString Five_Digits(const QString& number)
+{
+    const int value = Leading_Whole_Number(number);
+    const QString digits = QStringLiteral("%1").arg(qAbs(value), 5, 10, QLatin1Char('0'));
+    return value < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+// "?, ?, ..." for n values.
+QString Marks(qsizetype n)
+{
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), n);
+    return marks.join(QStringLiteral(", "));
+}
+
+QString All_Kana_Chars()
+{
+    QString all;
+    for (const QString& chars : kKanaRowChars)
+        all += chars;
+    return all;
+}
+
+QVariantList Char_Values(const QString& chars)
+{
+    QVariantList values;
+    for (const QChar c : chars)
+        values.append(QString(c));
+    return values;
+}
+
+}  // namespace
+
+void Total_Counts_Refresh()
+{
+    {
+        const Recordset rs(main_db(), QStringLiteral("SELECT count(*) FROM owner_table"));
+        total_owner_count = rs.value(0).toInt();
+    }
+    const Recordset rs(main_db(), QStringLiteral("SELECT count(*) FROM owner_table o"
+                                                 " INNER JOIN pet_table p ON o.owner_tel1 = p.pet_owner_tel1"));
+    total_pet_count = rs.value(0).toInt();
+}
+
+QString Search_Pattern(const QString& text, int match)
+{
+    switch (match) {
+    case 0:
+        return text;
+    case 1:
+        return text + kWildcard;
+    case 2:
+        return kWildcard + text + kWildcard;
+    default:
+        return QString();
+    }
+}
+
+int Owner_Search_Sort_Col(const QString& key)
+{
+    const QStringList keys = {kKeyTel, kKeyOwnerName, QStringLiteral("フリガナ"), kKeyPetName, kKeyOwnerNo};
+    return static_cast<int>(keys.indexOf(key)) + 1;
+}
+
+std::vector<OwnerSearchRow> Owner_Search(const QString& key, const QString& pattern)
+{
+    QString like = pattern.isEmpty() ? kWildcard : pattern;
+    QString column;
+    if (key == kKeyTel) {
+        column = QStringLiteral("o.owner_tel1");
+    } else if (key == kKeyOwnerName) {
+        column = QStringLiteral("o.owner_name");
+    } else if (key == kKeyPetName) {
+        column = QStringLiteral("p.pet_name");
+    } else if (key == kKeyOwnerNo) {
+        column = QStringLiteral("o.owner_no");
+        if (Is_Numeric(like))
+            like = Five_Digits(like);
+    } else {
+        Total_Counts_Refresh();
+        return {};
+    }
+    return Owner_Rows(column + QLatin1String(kLikeEscape), column, {Jet_Like(like)});
+}
+
+QString Kana_Row_Chars(int kana_row)
+{
+    return kana_row >= 0 && kana_row < kKanaRows ? kKanaRowChars[kana_row] : QString();
+}
+
+int Kana_Row_Of(const QString& reading)
+{
+    if (!reading.isEmpty()) {
+        for (int row = 0; row < kKanaRows; ++row) {
+            if (kKanaRowChars[row].contains(reading.front()))
+                return row;
+        }
+    }
+    return kKanaRowOther;
+}
+
+std::vector<OwnerSearchRow> Owner_Kana_Search(int kana_row)
+{
+    const QString first = QStringLiteral("substr(o.owner_name_kana, 1, 1)");
+    const QString order = QStringLiteral("o.owner_name_kana");
+    if (kana_row == kKanaRowOther) {
+        const QString all = All_Kana_Chars();
+        return Owner_Rows(QStringLiteral("o.owner_name_kana IS NULL OR ") + first + QStringLiteral(" NOT IN (") +
+                              Marks(all.size()) + QLatin1Char(')'),
+                          order, Char_Values(all));
+    }
+    const QString chars = Kana_Row_Chars(kana_row);
+    if (chars.isEmpty()) {
+        Total_Counts_Refresh();
+        return {};
+    }
+    return Owner_Rows(first + QStringLiteral(" IN (") + Marks(chars.size()) + QLatin1Char(')'), order,
+                      Char_Values(chars));
+}
+
+QString Reserve_Date_Pattern(const QString& year, const QString& month, const QString& day)
+{
+    const auto part = [](const QString& value, int width) {
+        return value == kWildcard ? QString(width, QLatin1Char('*')) : value;
+    };
+    return part(year, 4) + part(month, 2) + part(day, 2);
+}
+
+std::vector<ReserveSearchRow> Reserve_Search(const QString& date, const QString& category, const QString& status)
+{
+    QString pattern = date.isEmpty() ? kWildcard : date;
+    if (pattern.size() == 10)
+        pattern = pattern.left(4) + pattern.mid(5, 2) + pattern.mid(8, 2);
+    std::vector<ReserveSearchRow> rows;
+    {
+        Recordset rs(main_db(),
+                     QStringLiteral("SELECT o.owner_tel1, o.owner_name, o.owner_name_kana, r.reservation_pet_name,"
+                                    " o.owner_no, o.owner_dm, o.owner_post, o.owner_addr1, o.owner_addr2,"
+                                    " r.reservation_yyyy, r.reservation_mmdd, r.reservation_no, r.reservation_status"
+                                    " FROM reservation_table r"
+                                    " INNER JOIN owner_table o ON o.owner_tel1 = r.reservation_owner_tel1"
+                                    " WHERE r.reservation_no") +
+                         QLatin1String(kLikeEscape) + QStringLiteral(" AND r.reservation_yyyy") +
+                         QLatin1String(kLikeEscape) + QStringLiteral(" AND r.reservation_mmdd") +
+                         QLatin1String(kLikeEscape) + QStringLiteral(" AND r.reservation_status") +
+                         QLatin1String(kLikeEscape) + QStringLiteral(" ORDER BY o.owner_name, r.rowid"),
+                     {Jet_Like(category), Jet_Like(pattern.left(4)), Jet_Like(pattern.right(4)), Jet_Like(status)});
+        for (; !rs.eof(); rs.move_next()) {
+            rows.push_back({{rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4), rs.text(5), rs.text(6),
+                             rs.text(7), rs.text(8), QString()},
+                            Date_Format(rs.text(9) + rs.text(10), QStringLiteral("yyyy.mm.dd")),
+                            Reserve_Kind_Name(rs.text(11)),
+                            rs.text(12)});
+        }
+    }
+    Total_Counts_Refresh();
+    return rows;
+}

@@ -1,0 +1,145 @@
+#include "core/widgets/owner_search_grid.h"
+
+#include "core/owner_search.h"
+#include "core/widgets/flex_grid.h"
+#include "core/widgets/grid_helpers.h"
+#include "platform/widgets/twips.h"
+
+#include <QComboBox>
+#include <array>
+#include <span>
+
+namespace {
+
+constexpr int kGridHeight = 2885;
+constexpr int kOwnerGridMargin = 300;
+constexpr int kOwnerGridLastShown = 5;
+
+struct Column {
+    const char16_t* heading;
+    int width;
+};
+
+const std::array<Column, kOwnerGridCols> kOwnerColumns = {{
+    {u"No", 500},
+    {u"電話番号", 1500},
+    {u"飼主名(漢)", 1500},
+    {u"飼主名(ｶﾅ)", 1900},
+    {u"ﾍﾟｯﾄ名", 1000},
+    {u"ｶﾙﾃNo", 700},
+    {u"", 0},
+    {u"", 0},
+    {u"", 0},
+    {u"", 0},
+    {u"", 0},
+}};
+
+const std::array<Column, kReserveGridCols - kOwnerGridCols> kReserveColumns = {{
+    {u"No", 500},
+    {u"電話番号", 1500},
+    {u"飼主名", 1500},
+    {u"ﾍﾟｯﾄ名", 1000},
+    {u"日付", 1000},
+    {u"内容", 900},
+    {u"状態", 1000},
+}};
+
+// Empties the grid and gives it its columns: the listed ones from column
+// `first` on, hidden ones without a heading before them.
+void Layout_Set(FlexGrid* grid, int first, std::span<const Column> columns)
+{
+    const int cols = first + static_cast<int>(columns.size());
+    grid->setRows(grid->fixedRows());
+    grid->setCols(cols);
+    for (int col = 0; col < first; ++col) {
+        grid->setTextMatrix(0, col, QString());
+        grid->setColWidth(col, 0);
+    }
+    for (int col = first; col < cols; ++col) {
+        grid->setTextMatrix(0, col, QString::fromUtf16(columns[col - first].heading));
+        grid->setColWidth(col, columns[col - first].width);
+    }
+}
+
+// Columns 1 to 9 of a result row.
+void Owner_Cells_Set(FlexGrid* grid, int row, const OwnerSearchRow& r)
+{
+    const std::array<const QString*, 9> cells = {&r.owner_tel1,  &r.owner_name, &r.owner_name_kana,
+                                                 &r.pet_name,    &r.owner_no,   &r.owner_dm,
+                                                 &r.owner_post,  &r.owner_addr1, &r.owner_addr2};
+    for (int col = 1; col <= 9; ++col)
+        grid->setTextMatrix(row, col, *cells[col - 1]);
+}
+
+int Width_Up_To(const FlexGrid* grid, int last_col)
+{
+    int width = 0;
+    for (int col = 0; col <= last_col; ++col)
+        width += grid->colWidth(col);
+    return width;
+}
+
+void Owner_Grid_Fill(FlexGrid* grid, const std::vector<OwnerSearchRow>& rows, int sort_col)
+{
+    grid->setRedraw(false);
+    Layout_Set(grid, 0, kOwnerColumns);
+    grid->setRows(static_cast<int>(rows.size()) + 1);
+    for (int row = 1; row < grid->rows(); ++row) {
+        const OwnerSearchRow& r = rows[row - 1];
+        grid->setTextMatrix(row, 0, QString::number(row));
+        Owner_Cells_Set(grid, row, r);
+        grid->setTextMatrix(row, 10, r.pet_animal_kind);
+    }
+    grid->resize(Twips(Width_Up_To(grid, kOwnerGridLastShown) + kOwnerGridMargin), Twips(kGridHeight));
+    if (!rows.empty()) {
+        grid->setTopRow(1);
+        grid->setRow(1);
+        grid->setCol(1);
+        Grid_Sort(grid, sort_col, 0);
+    }
+    grid->setRedraw(true);
+}
+
+}  // namespace
+
+void Search_Owner_Key(const QString& command, FlexGrid* grid, QComboBox* key_list, const QString& pattern)
+{
+    if (command == QLatin1String("init")) {
+        key_list->clear();
+        key_list->addItems({kKeyTel, kKeyOwnerName, kKeyPetName, kKeyOwnerNo, kKeyVisitDay});
+        key_list->setCurrentIndex(0);
+    } else if (command == QLatin1String("execute")) {
+        Grid_Owner_Search(grid, key_list->currentText(), pattern);
+    }
+}
+
+void Grid_Owner_Search(FlexGrid* grid, const QString& key, const QString& pattern)
+{
+    Owner_Grid_Fill(grid, Owner_Search(key, pattern), Owner_Search_Sort_Col(key));
+}
+
+void Grid_Owner_Kana_Search(FlexGrid* grid, int kana_row)
+{
+    Owner_Grid_Fill(grid, Owner_Kana_Search(kana_row), Owner_Search_Sort_Col(QStringLiteral("フリガナ")));
+}
+
+void Grid_Reserve_Search(FlexGrid* grid, const QString& date, const QString& category, const QString& status)
+{
+    const std::vector<ReserveSearchRow> rows = Reserve_Search(date, category, status);
+    grid->setRedraw(false);
+    Layout_Set(grid, kOwnerGridCols, kReserveColumns);
+    grid->setRows(static_cast<int>(rows.size()) + 1);
+    for (int row = 1; row < grid->rows(); ++row) {
+        const ReserveSearchRow& r = rows[row - 1];
+        const QString number = QString::number(row);
+        grid->setTextMatrix(row, 0, number);
+        Owner_Cells_Set(grid, row, r.owner);
+        const std::array<const QString*, 7> shown = {&number, &r.owner.owner_tel1, &r.owner.owner_name,
+                                                     &r.owner.pet_name, &r.date, &r.kind_name, &r.status};
+        for (int col = kOwnerGridCols; col < kReserveGridCols; ++col)
+            grid->setTextMatrix(row, col, *shown[col - kOwnerGridCols]);
+    }
+    grid->resize(Twips(Width_Up_To(grid, kReserveGridCols - 1)), Twips(kGridHeight));
+    Grid_Sort(grid, kColOwnerName, 0);
+    grid->setRedraw(true);
+}
