@@ -121,12 +121,14 @@ struct PickListPlace {
     QPushButton* Form1::*remove;
 };
 const std::array<PickListPlace, 6> kPickLists = {{
-    {"pet_animal_kind", "動物種", &Form1::pet_animal_kind, &Form1::pet_animal_kind_add, &Form1::pet_animal_kind_delete},
+    {"pet_animal_kind", "動物種", &Form1::pet_animal_kind, &Form1::pet_animal_kind_add,
+     &Form1::pet_animal_kind_delete},
     {"pet_kind", "品種", &Form1::pet_kind, &Form1::pet_kind_add, &Form1::pet_kind_delete},
     {"pet_sex", "性別", &Form1::pet_sex, &Form1::pet_sex_add, &Form1::pet_sex_delete},
     {"pet_color_of_hair", "毛色", &Form1::pet_color_of_hair, &Form1::pet_color_of_hair_add,
      &Form1::pet_color_of_hair_delete},
-    {"pet_blood_type", "血液型", &Form1::pet_blood_type, &Form1::pet_blood_type_add, &Form1::pet_blood_type_delete},
+    {"pet_blood_type", "血液型", &Form1::pet_blood_type, &Form1::pet_blood_type_add,
+     &Form1::pet_blood_type_delete},
     {"pet_doctor", "担当医師", &Form1::pet_doctor, &Form1::pet_doctor_add, &Form1::pet_doctor_delete},
 }};
 
@@ -183,8 +185,10 @@ void Form1::Layout_Build()
     Frame6 = Frame(client, QStringLiteral("Frame6"), QStringLiteral("操作"), 5820, 5520, 5640, 1020);
     const Area actions{Frame6, 5820, 5520};
     Command1 = Button(actions, QStringLiteral("Command1"), QStringLiteral("反映"), 6000, 5820, 1560, 450);
-    owner_delete = Button(actions, QStringLiteral("owner_delete"), QStringLiteral("飼主削除"), 7740, 5820, 1560, 450);
-    pet_delete = Button(actions, QStringLiteral("pet_delete"), QStringLiteral("ペット削除"), 9480, 5820, 1560, 450);
+    owner_delete =
+        Button(actions, QStringLiteral("owner_delete"), QStringLiteral("飼主削除"), 7740, 5820, 1560, 450);
+    pet_delete =
+        Button(actions, QStringLiteral("pet_delete"), QStringLiteral("ペット削除"), 9480, 5820, 1560, 450);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(owner_delete, &QPushButton::clicked, this, &Form1::owner_delete_Click);
     connect(pet_delete, &QPushButton::clicked, this, &Form1::pet_delete_Click);
@@ -230,8 +234,8 @@ void Form1::Owner_Section_Build(QWidget* client)
     owner_post = Text_Box(owner, QStringLiteral("owner_post"), kLeftBox, row2, 1200);
     owner_post->setToolTip(QStringLiteral("ハイフンを入れて入力して下さい。"));
     Caption(owner, QStringLiteral("郵便番号"), kLeftLabel, row2, kLabelWidth, owner_post);
-    Check1 = Place(new QCheckBox(QStringLiteral("郵便番号検索をしない"), Frame1), owner, QStringLiteral("Check1"), 2940,
-                   row2, 2600, kBoxHeight);
+    Check1 = Place(new QCheckBox(QStringLiteral("郵便番号検索をしない"), Frame1), owner,
+                   QStringLiteral("Check1"), 2940, row2, 2600, kBoxHeight);
     owner_addr1 = Text_Box(owner, QStringLiteral("owner_addr1"), kLeftBox, row3, 6240);
     Caption(owner, QStringLiteral("住所１"), kLeftLabel, row3, kLabelWidth, owner_addr1);
     owner_addr2 = Text_Box(owner, QStringLiteral("owner_addr2"), kLeftBox, row4, 6240);
@@ -241,8 +245,8 @@ void Form1::Owner_Section_Build(QWidget* client)
     Caption(owner, QStringLiteral("携帯番号等"), 4200, row0, 1200, owner_tel2);
     owner_no = Text_Box(owner, QStringLiteral("owner_no"), 9180, row0, 2100);
     Caption(owner, QStringLiteral("カルテNo"), 8040, row0, 1080, owner_no);
-    owner_dm = Place(new QCheckBox(QStringLiteral("する"), Frame1), owner, QStringLiteral("owner_dm"), 9180, row1, 900,
-                     kBoxHeight);
+    owner_dm = Place(new QCheckBox(QStringLiteral("する"), Frame1), owner, QStringLiteral("owner_dm"), 9180,
+                     row1, 900, kBoxHeight);
     Caption(owner, QStringLiteral("ＤＭ発送"), 8040, row1, 1080, owner_dm);
     owner_pet_number =
         Place(new QLabel(Frame1), owner, QStringLiteral("owner_pet_number"), 9180, row2, 900, kBoxHeight);
@@ -259,7 +263,8 @@ void Form1::Pet_Section_Build(QWidget* client)
     const Area pet{Frame2, 60, 2010};
     const auto row = [](int i) { return kPetRow[i]; };
 
-    pet_name = Place(new QLineEdit(Frame2), pet, QStringLiteral("pet_name"), kLeftBox, row(0), 2100, kPetRowHeight);
+    pet_name =
+        Place(new QLineEdit(Frame2), pet, QStringLiteral("pet_name"), kLeftBox, row(0), 2100, kPetRowHeight);
     Caption(pet, QStringLiteral("ペット名"), kLeftLabel, row(0), kLabelWidth, pet_name);
 
     for (std::size_t i = 0; i < kPickLists.size(); ++i) {
@@ -270,9 +275,10 @@ void Form1::Pet_Section_Build(QWidget* client)
         list->setEditable(true);
         list->setInsertPolicy(QComboBox::NoInsert);
         Caption(pet, QString::fromUtf8(place.label), kLeftLabel, top, kLabelWidth, list);
-        auto* add = Button(pet, name + QStringLiteral("_add"), QStringLiteral("登"), 3150, top, 300, kPetRowHeight);
-        auto* remove =
-            Button(pet, name + QStringLiteral("_delete"), QStringLiteral("削"), 3465, top, 300, kPetRowHeight);
+        auto* add =
+            Button(pet, name + QStringLiteral("_add"), QStringLiteral("登"), 3150, top, 300, kPetRowHeight);
+        auto* remove = Button(pet, name + QStringLiteral("_delete"), QStringLiteral("削"), 3465, top, 300,
+                              kPetRowHeight);
         this->*place.list = list;
         this->*place.add = add;
         this->*place.remove = remove;
@@ -289,9 +295,10 @@ void Form1::Pet_Section_Build(QWidget* client)
     pet_birthday = date_box(QStringLiteral("pet_birthday"), QStringLiteral("生年月日"), row(7));
     pet_age = Place(new QLabel(Frame2), pet, QStringLiteral("pet_age"), 2880, row(7), 900, kPetRowHeight);
     pet_castration_day = date_box(QStringLiteral("pet_castration_day"), QStringLiteral("不妊年月日"), row(8));
-    pet_first_medical_day = date_box(QStringLiteral("pet_first_medical_day"), QStringLiteral("初診日"), row(9));
-    pet_first_medical_today = Button(pet, QStringLiteral("pet_first_medical_today"), QStringLiteral("今日"), 2880,
-                                     row(9), 600, kPetRowHeight);
+    pet_first_medical_day =
+        date_box(QStringLiteral("pet_first_medical_day"), QStringLiteral("初診日"), row(9));
+    pet_first_medical_today = Button(pet, QStringLiteral("pet_first_medical_today"), QStringLiteral("今日"),
+                                     2880, row(9), 600, kPetRowHeight);
     connect(pet_first_medical_today, &QPushButton::clicked, this, &Form1::pet_first_medical_today_Click);
 
     const auto middle_box = [&](const QString& name, const QString& label, int top, int width) {
@@ -303,22 +310,24 @@ void Form1::Pet_Section_Build(QWidget* client)
     Caption(pet, QStringLiteral("Kg"), 6240, row(0), 300);
     pet_food = middle_box(QStringLiteral("pet_food"), QStringLiteral("食餌"), row(1), 2280);
     pet_char_phys = middle_box(QStringLiteral("pet_char_phys"), QStringLiteral("性格/体格"), row(2), 2280);
-    pet_health_insurance = Place(new QCheckBox(QStringLiteral("健康保険"), Frame2), pet,
-                                 QStringLiteral("pet_health_insurance"), kMiddleLabel, row(3), 1500, kPetRowHeight);
+    pet_health_insurance =
+        Place(new QCheckBox(QStringLiteral("健康保険"), Frame2), pet, QStringLiteral("pet_health_insurance"),
+              kMiddleLabel, row(3), 1500, kPetRowHeight);
     connect(pet_health_insurance, &QCheckBox::toggled, this, &Form1::pet_health_insurance_Click);
     pet_health_insurance_no =
         middle_box(QStringLiteral("pet_health_insurance_no"), QStringLiteral("保険番号/期限"), row(4), 1200);
-    pet_health_insurance_limit = Place(new QLineEdit(Frame2), pet, QStringLiteral("pet_health_insurance_limit"), 6540,
-                                       row(4), 1020, kPetRowHeight);
+    pet_health_insurance_limit =
+        Place(new QLineEdit(Frame2), pet, QStringLiteral("pet_health_insurance_limit"), 6540, row(4), 1020,
+              kPetRowHeight);
     pet_health_insurance_limit->setAccessibleName(QStringLiteral("保険番号/期限"));
 
-    Frame3 = Place(new QGroupBox(QStringLiteral("狂犬病"), Frame2), pet, QStringLiteral("Frame3"), 7680, 2190, 3660,
-                   1620);
+    Frame3 = Place(new QGroupBox(QStringLiteral("狂犬病"), Frame2), pet, QStringLiteral("Frame3"), 7680, 2190,
+                   3660, 1620);
     const Area rabies{Frame3, 7680, 2190};
     pet_rabies_none = Place(new QRadioButton(QStringLiteral("なし"), Frame3), rabies,
                             QStringLiteral("pet_rabies_none"), 7800, 2460, 900, kPetRowHeight);
-    pet_rabies_new = Place(new QRadioButton(QStringLiteral("新規"), Frame3), rabies, QStringLiteral("pet_rabies_new"),
-                           8760, 2460, 900, kPetRowHeight);
+    pet_rabies_new = Place(new QRadioButton(QStringLiteral("新規"), Frame3), rabies,
+                           QStringLiteral("pet_rabies_new"), 8760, 2460, 900, kPetRowHeight);
     pet_rabies_continu = Place(new QRadioButton(QStringLiteral("継続"), Frame3), rabies,
                                QStringLiteral("pet_rabies_continu"), 9720, 2460, 900, kPetRowHeight);
     const auto rabies_box = [&](const QString& name, const QString& label, int top, int width) {
@@ -326,15 +335,17 @@ void Form1::Pet_Section_Build(QWidget* client)
         Caption(rabies, label, 7800, top, 1260, box);
         return box;
     };
-    pet_rabies_entry_day = rabies_box(QStringLiteral("pet_rabies_entry_day"), QStringLiteral("登録日"), 2790, 1200);
-    pet_rabies_entry_no = rabies_box(QStringLiteral("pet_rabies_entry_no"), QStringLiteral("登録No"), 3105, 2100);
+    pet_rabies_entry_day =
+        rabies_box(QStringLiteral("pet_rabies_entry_day"), QStringLiteral("登録日"), 2790, 1200);
+    pet_rabies_entry_no =
+        rabies_box(QStringLiteral("pet_rabies_entry_no"), QStringLiteral("登録No"), 3105, 2100);
     pet_rabies_injection_no =
         rabies_box(QStringLiteral("pet_rabies_injection_no"), QStringLiteral("注射済票番号"), 3420, 2100);
 
-    Frame4 = Place(new QGroupBox(QStringLiteral("メモ"), Frame2), pet, QStringLiteral("Frame4"), 3900, 3870, 7440,
-                   1560);
-    pet_memo = Place(new QPlainTextEdit(Frame4), Area{Frame4, 3900, 3870}, QStringLiteral("pet_memo"), 4020, 4110,
-                     7200, 1200);
+    Frame4 = Place(new QGroupBox(QStringLiteral("メモ"), Frame2), pet, QStringLiteral("Frame4"), 3900, 3870,
+                   7440, 1560);
+    pet_memo = Place(new QPlainTextEdit(Frame4), Area{Frame4, 3900, 3870}, QStringLiteral("pet_memo"), 4020,
+                     4110, 7200, 1200);
     pet_memo->setTabChangesFocus(true);
     pet_memo->setAccessibleName(QStringLiteral("メモ"));
 
@@ -353,22 +364,25 @@ void Form1::Pet_Section_Build(QWidget* client)
 
 void Form1::Category_Section_Build(QWidget* client)
 {
-    Frame5 = Frame(client, QStringLiteral("Frame5"), QStringLiteral("各種予防、診断内容"), 60, 5520, 5700, 2475);
+    Frame5 =
+        Frame(client, QStringLiteral("Frame5"), QStringLiteral("各種予防、診断内容"), 60, 5520, 5700, 2475);
     const Area categories{Frame5, 60, 5520};
     Caption(categories, QStringLiteral("前回実施日"), 2160, 5730, 1500)->setAlignment(Qt::AlignCenter);
     Caption(categories, QStringLiteral("次回予定日"), 3780, 5730, 1500)->setAlignment(Qt::AlignCenter);
 
     static const std::array<const char*, kCategoryCount> kCaptions = {
-        "狂犬病ワクチン", "混合ワクチン", "ウイルスチェック", "フィラリア予防", "ノミ予防", "診断内容", "トリミング",
+        "狂犬病ワクチン", "混合ワクチン", "ウイルスチェック", "フィラリア予防",
+        "ノミ予防",       "診断内容",     "トリミング",
     };
     for (int i = 0; i < kCategoryCount; ++i) {
         const int top = 5985 + i * 285;
         const QString caption = QString::fromUtf8(kCaptions[i]);
-        Command5[i] = Button(categories, QStringLiteral("Command5_%1").arg(i), caption, kLeftLabel, top, 1860, 270);
-        reservation_come[i] = Place(new QLabel(Frame5), categories, QStringLiteral("reservation_come_%1").arg(i),
-                                    2160, top, 1500, 270);
-        reservation_next[i] = Place(new QLabel(Frame5), categories, QStringLiteral("reservation_next_%1").arg(i),
-                                    3780, top, 1500, 270);
+        Command5[i] =
+            Button(categories, QStringLiteral("Command5_%1").arg(i), caption, kLeftLabel, top, 1860, 270);
+        reservation_come[i] = Place(new QLabel(Frame5), categories,
+                                    QStringLiteral("reservation_come_%1").arg(i), 2160, top, 1500, 270);
+        reservation_next[i] = Place(new QLabel(Frame5), categories,
+                                    QStringLiteral("reservation_next_%1").arg(i), 3780, top, 1500, 270);
         reservation_come[i]->setAlignment(Qt::AlignCenter);
         reservation_next[i]->setAlignment(Qt::AlignCenter);
         reservation_come[i]->setAccessibleName(caption + QStringLiteral(" 前回実施日"));
@@ -382,13 +396,15 @@ QMenuBar* Form1::Menus_Build()
     auto* bar = new QMenuBar(this);
     QMenu* view = bar->addMenu(QStringLiteral("表示(&D)"));
     mnu_all_clear = view->addAction(QStringLiteral("全画面クリア(&C)"), this, &Form1::mnu_all_clear_Click);
-    mnu_owner_clear = view->addAction(QStringLiteral("飼主情報クリア(&O)"), this, &Form1::mnu_owner_clear_Click);
+    mnu_owner_clear =
+        view->addAction(QStringLiteral("飼主情報クリア(&O)"), this, &Form1::mnu_owner_clear_Click);
     mnu_pet_clear = view->addAction(QStringLiteral("動物情報クリア(&P)"), this, &Form1::mnu_pet_clear_Click);
     QMenu* print = bar->addMenu(QStringLiteral("印刷(&P)"));
     mnuPrintStart = print->addAction(QStringLiteral("印刷開始"), this, [this] { Owner_Card_Print(this); });
     mnuPrintStart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     print->addAction(QStringLiteral("--------"))->setEnabled(false);
-    mnuEnvSetting = print->addAction(QStringLiteral("用紙設定"), this, [this] { Owner_Card_Print_Setup(this); });
+    mnuEnvSetting =
+        print->addAction(QStringLiteral("用紙設定"), this, [this] { Owner_Card_Print_Setup(this); });
     mnu_all_clear->setObjectName(QStringLiteral("mnu_all_clear"));
     mnu_owner_clear->setObjectName(QStringLiteral("mnu_owner_clear"));
     mnu_pet_clear->setObjectName(QStringLiteral("mnu_pet_clear"));
@@ -449,47 +465,47 @@ void Form1::keyPressEvent(QKeyEvent* event)
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-            MonthView1->hide();
-        break;
-    case QEvent::FocusIn:
-        if (watched == owner_name_kana)
-            owner_name_kana_GotFocus();
-        else if (select_all_boxes_.contains(watched))
-            Text_Select_All(static_cast<QWidget*>(watched));
-        break;
-    case QEvent::FocusOut: {
-        // Leaving the box, not the window.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+                MonthView1->hide();
             break;
-        if (watched == owner_name_kana)
-            owner_name_kana_LostFocus();
-        else if (watched == owner_post)
-            QTimer::singleShot(0, this, &Form1::owner_post_LostFocus);
-        break;
-    }
-    case QEvent::MouseButtonDblClick:
-        for (const DateBox& date_box : date_boxes_) {
-            if (watched == date_box.box)
-                Date_Box_DblClick(date_box);
+        case QEvent::FocusIn:
+            if (watched == owner_name_kana)
+                owner_name_kana_GotFocus();
+            else if (select_all_boxes_.contains(watched))
+                Text_Select_All(static_cast<QWidget*>(watched));
+            break;
+        case QEvent::FocusOut: {
+            // Leaving the box, not the window.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                break;
+            if (watched == owner_name_kana)
+                owner_name_kana_LostFocus();
+            else if (watched == owner_post)
+                QTimer::singleShot(0, this, &Form1::owner_post_LostFocus);
+            break;
         }
-        break;
-    case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (watched == owner_no)
-            Text_Select_All(owner_no);
-        else if (watched == StatusBar1 || watched == StatusBar1_Panel1)
-            StatusBar1_PanelClick();
-        for (int i = 0; i < kCategoryCount; ++i) {
-            if (watched == Command5[i] && mouse->button() == Qt::RightButton && Command5[i]->isEnabled())
-                Command5_MouseUp(i);
+        case QEvent::MouseButtonDblClick:
+            for (const DateBox& date_box : date_boxes_) {
+                if (watched == date_box.box)
+                    Date_Box_DblClick(date_box);
+            }
+            break;
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (watched == owner_no)
+                Text_Select_All(owner_no);
+            else if (watched == StatusBar1 || watched == StatusBar1_Panel1)
+                StatusBar1_PanelClick();
+            for (int i = 0; i < kCategoryCount; ++i) {
+                if (watched == Command5[i] && mouse->button() == Qt::RightButton && Command5[i]->isEnabled())
+                    Command5_MouseUp(i);
+            }
+            break;
         }
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -519,8 +535,8 @@ void Form1::owner_show()
 void Form1::owner_clear()
 {
     owner_color_reset();
-    for (QLineEdit* box :
-         {owner_name, owner_name_kana, owner_post, owner_addr1, owner_addr2, owner_tel1, owner_tel2, owner_no})
+    for (QLineEdit* box : {owner_name, owner_name_kana, owner_post, owner_addr1, owner_addr2, owner_tel1,
+                           owner_tel2, owner_no})
         box->clear();
     owner_dm->setChecked(false);
     owner_pet_number->setText(QStringLiteral("0"));
@@ -528,8 +544,9 @@ void Form1::owner_clear()
 
 void Form1::owner_color_reset()
 {
-    for (QWidget* box : std::initializer_list<QWidget*>{owner_name, owner_name_kana, owner_post, owner_addr1,
-                                                        owner_addr2, owner_tel1, owner_tel2, owner_no, owner_dm})
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{owner_name, owner_name_kana, owner_post, owner_addr1, owner_addr2,
+                                         owner_tel1, owner_tel2, owner_no, owner_dm})
         Back_Color_Set(box, kColorWindow);
 }
 
@@ -583,9 +600,10 @@ void Form1::pet_color_reset()
     for (const PickList& pick : pick_lists_)
         Back_Color_Set(pick.list, kColorWindow);
     for (QWidget* box : std::initializer_list<QWidget*>{
-             pet_name, pet_birthday, pet_castration_day, pet_food, pet_char_phys, pet_weight, pet_first_medical_day,
-             pet_health_insurance, pet_health_insurance_no, pet_health_insurance_limit, pet_memo, pet_rabies_none,
-             pet_rabies_new, pet_rabies_continu, pet_rabies_entry_day, pet_rabies_entry_no, pet_rabies_injection_no})
+             pet_name, pet_birthday, pet_castration_day, pet_food, pet_char_phys, pet_weight,
+             pet_first_medical_day, pet_health_insurance, pet_health_insurance_no, pet_health_insurance_limit,
+             pet_memo, pet_rabies_none, pet_rabies_new, pet_rabies_continu, pet_rabies_entry_day,
+             pet_rabies_entry_no, pet_rabies_injection_no})
         Back_Color_Set(box, kColorWindow);
 }
 
@@ -663,7 +681,8 @@ bool Form1::pet_diff_mark()
     const QStringList changed = Pet_Changed_Fields(pet_shown(), pet_record);
     for (const QString& field : changed) {
         if (field == QLatin1String("pet_rabies")) {
-            for (QWidget* option : std::initializer_list<QWidget*>{pet_rabies_none, pet_rabies_new, pet_rabies_continu})
+            for (QWidget* option :
+                 std::initializer_list<QWidget*>{pet_rabies_none, pet_rabies_new, pet_rabies_continu})
                 Back_Color_Set(option, kColorInputChanged);
         } else {
             Back_Color_Set(findChild<QWidget*>(field), kColorInputChanged);
@@ -722,8 +741,8 @@ void Form1::owner_delete_Click()
     Pet_Schedule_Read(owner_record.owner_tel1, pet_record.pet_name);
     if (!Has_Normal_Back_Color(owner_tel1))
         return;
-    if (MsgBox(Owner_Delete_Question(tel, name), MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("確認")) !=
-        MsgResult::Yes) {
+    if (MsgBox(Owner_Delete_Question(tel, name), MsgButtons::YesNo, MsgIcon::Question,
+               QStringLiteral("確認")) != MsgResult::Yes) {
         Status_Set(Message_Get(QStringLiteral("N000-999"), Owner_Delete_Cancel_Context(tel, name)));
         return;
     }
@@ -784,9 +803,7 @@ void Form1::Command5_MouseUp(int index)
 // Where the reservation table (Table) and the quick reservation (Quick) are
 // shown modally for reserve_kind and the current owner and pet. Neither
 // window exists yet, so nothing opens.
-void Form1::reservation_window_show(ReservationWindow)
-{
-}
+void Form1::reservation_window_show(ReservationWindow) {}
 
 void Form1::Pet_Redraw_After_Reservations()
 {

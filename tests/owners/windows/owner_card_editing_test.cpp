@@ -1,9 +1,9 @@
-#include "owners/windows/owner_card.h"
 #include "core/ini_files.h"
 #include "core/message_table.h"
 #include "core/postal_db.h"
 #include "core/widgets/input_boxes.h"
 #include "owners/postal_builder.h"
+#include "owners/windows/owner_card.h"
 #include "platform/clock.h"
 #include "platform/kana_reading.h"
 #include "platform/widgets/colors.h"
@@ -214,8 +214,9 @@ private slots:
 
     void leavingThePostalCodeFillsTheAddress()
     {
-        Postal_DB_Build(2, {{QStringLiteral("13"), QStringLiteral("1234567"), QStringLiteral("東京都"),
-                             QStringLiteral("千代田区"), QStringLiteral("千代田")}},
+        Postal_DB_Build(2,
+                        {{QStringLiteral("13"), QStringLiteral("1234567"), QStringLiteral("東京都"),
+                          QStringLiteral("千代田区"), QStringLiteral("千代田")}},
                         db_setting.db_folder);
         Postal_DB_Init();
         Form1& card = *card_;

@@ -86,7 +86,8 @@ QString Stored(const QString& table, const QString& column, const QString& where
     return rs.eof() ? QStringLiteral("(no row)") : rs.text(0);
 }
 
-QString Stored_Pet(const QString& column, const QString& tel = kTel, const QString& pet = QStringLiteral("ポチ"))
+QString Stored_Pet(const QString& column, const QString& tel = kTel,
+                   const QString& pet = QStringLiteral("ポチ"))
 {
     return Stored(QStringLiteral("pet_table"), column, QStringLiteral("pet_owner_tel1 = ? AND pet_name = ?"),
                   {tel, pet});
@@ -104,14 +105,15 @@ void Current_Owner_And_Pet(const QString& tel, const QString& pet)
 void Add_Stored_Owner_With_Pet()
 {
     Add_Owner(kTel, QStringLiteral("山田"));
-    Db_Execute(main_db(),
-               QStringLiteral("INSERT INTO pet_table (pet_owner_tel1, pet_name, pet_no, pet_animal_kind, pet_kind,"
-                              " pet_sex, pet_color_of_hair, pet_blood_type, pet_birthday, pet_weight,"
-                              " pet_health_insurance, pet_health_insurance_no, pet_doctor, pet_rabies,"
-                              " pet_rabies_entry_day, pet_memo)"
-                              " VALUES (?, 'ポチ', '0', '犬', '柴', 'オス', '茶', 'A', '20050101', '5', '1', 'H-1',"
-                              " '佐藤', 'continu', '20100405', 'よく吠える')"),
-               {kTel});
+    Db_Execute(
+        main_db(),
+        QStringLiteral("INSERT INTO pet_table (pet_owner_tel1, pet_name, pet_no, pet_animal_kind, pet_kind,"
+                       " pet_sex, pet_color_of_hair, pet_blood_type, pet_birthday, pet_weight,"
+                       " pet_health_insurance, pet_health_insurance_no, pet_doctor, pet_rabies,"
+                       " pet_rabies_entry_day, pet_memo)"
+                       " VALUES (?, 'ポチ', '0', '犬', '柴', 'オス', '茶', 'A', '20050101', '5', '1', 'H-1',"
+                       " '佐藤', 'continu', '20100405', 'よく吠える')"),
+        {kTel});
     Add_Reservation(kTel, QStringLiteral("ポチ"), QStringLiteral("1"), QStringLiteral("20201120"),
                     QStringLiteral("来院済"));
     Add_Reservation(kTel, QStringLiteral("ポチ"), QStringLiteral("1"), QStringLiteral("20210301"),
@@ -144,7 +146,8 @@ private slots:
             QCOMPARE(card.reservation_next[i]->text(), kNoDate);
         }
         for (QLineEdit* box : card.findChildren<QLineEdit*>()) {
-            if (box->objectName().startsWith(QLatin1String("owner_")) || box->objectName().startsWith(QLatin1String("pet_")))
+            if (box->objectName().startsWith(QLatin1String("owner_")) ||
+                box->objectName().startsWith(QLatin1String("pet_")))
                 QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
         }
 
@@ -162,7 +165,8 @@ private slots:
         for (QPushButton* button : card.Command5)
             QVERIFY(button->isEnabled());
         QCOMPARE(card.owner_tel1->text(), kTel);
-        QCOMPARE(card.owner_name_kana->text(), QStringLiteral("ヤマダ"));  // not emptied by the name written first
+        QCOMPARE(card.owner_name_kana->text(),
+                 QStringLiteral("ヤマダ"));  // not emptied by the name written first
         QVERIFY(card.owner_dm->isChecked());
         QCOMPARE(card.owner_pet_number->text(), QStringLiteral("1"));
         QCOMPARE(card.pet_kind->currentText(), QStringLiteral("柴"));
@@ -235,23 +239,27 @@ private slots:
 
         QTest::mouseClick(card.Command1, Qt::LeftButton);
         QCOMPARE(card.StatusBar1_Panel1->text(), kSaved);
-        QCOMPARE(Stored(QStringLiteral("owner_table"), QStringLiteral("owner_dm"), QStringLiteral("owner_tel1 = ?"),
-                        {kTel}),
+        QCOMPARE(Stored(QStringLiteral("owner_table"), QStringLiteral("owner_dm"),
+                        QStringLiteral("owner_tel1 = ?"), {kTel}),
                  QStringLiteral("0"));
         QCOMPARE(Stored_Pet(QStringLiteral("pet_no")), QStringLiteral("0"));
         QCOMPARE(Stored_Pet(QStringLiteral("pet_birthday")), QStringLiteral("20200229"));
         QCOMPARE(Stored_Pet(QStringLiteral("pet_rabies")), QStringLiteral("continu"));
         QCOMPARE(Stored_Pet(QStringLiteral("pet_health_insurance")), QStringLiteral("0"));
         QCOMPARE(Stored_Pet(QStringLiteral("pet_image_file")), QString());
-        QCOMPARE(Row_Count(QStringLiteral("code_table"), QStringLiteral("code = 'pet_kind' AND code_text = '柴'")), 1);
+        QCOMPARE(
+            Row_Count(QStringLiteral("code_table"), QStringLiteral("code = 'pet_kind' AND code_text = '柴'")),
+            1);
 
         // Every filled box and the mail flag; not the blood type, not the insurance flag.
-        QCOMPARE(Painted_Boxes(card, kColorInputChanged),
-                 Sorted({QStringLiteral("owner_tel1"), QStringLiteral("owner_name"), QStringLiteral("owner_name_kana"),
-                         QStringLiteral("owner_post"), QStringLiteral("owner_addr1"), QStringLiteral("owner_addr2"),
-                         QStringLiteral("owner_dm"), QStringLiteral("pet_name"), QStringLiteral("pet_animal_kind"),
-                         QStringLiteral("pet_kind"), QStringLiteral("pet_sex"), QStringLiteral("pet_color_of_hair"),
-                         QStringLiteral("pet_doctor"), QStringLiteral("pet_birthday")}));
+        QCOMPARE(
+            Painted_Boxes(card, kColorInputChanged),
+            Sorted({QStringLiteral("owner_tel1"), QStringLiteral("owner_name"),
+                    QStringLiteral("owner_name_kana"), QStringLiteral("owner_post"),
+                    QStringLiteral("owner_addr1"), QStringLiteral("owner_addr2"), QStringLiteral("owner_dm"),
+                    QStringLiteral("pet_name"), QStringLiteral("pet_animal_kind"), QStringLiteral("pet_kind"),
+                    QStringLiteral("pet_sex"), QStringLiteral("pet_color_of_hair"),
+                    QStringLiteral("pet_doctor"), QStringLiteral("pet_birthday")}));
         QCOMPARE(owner_record.found, -1);
         QCOMPARE(pet_record.found, -1);
         QCOMPARE(card.owner_pet_number->text(), QStringLiteral("1"));
@@ -286,18 +294,20 @@ private slots:
         QTest::addColumn<int>("pets");  // of the owner, after the save
         QTest::newRow("weight") << QStringLiteral("pet_weight") << QStringLiteral("6.5")
                                 << QStringList{QStringLiteral("pet_weight")} << 1;
-        QTest::newRow("blood type") << QStringLiteral("pet_blood_type") << QStringLiteral("B") << QStringList{} << 1;
+        QTest::newRow("blood type") << QStringLiteral("pet_blood_type") << QStringLiteral("B")
+                                    << QStringList{} << 1;
         QTest::newRow("mobile number") << QStringLiteral("owner_tel2") << QStringLiteral("090-1111-2222")
                                        << QStringList{QStringLiteral("owner_tel2")} << 1;
         // A new name is a further pet of the owner: every box of it is new.
-        QTest::newRow("pet name") << QStringLiteral("pet_name") << QStringLiteral("タロウ")
-                                  << Sorted({QStringLiteral("pet_name"), QStringLiteral("pet_animal_kind"),
-                                             QStringLiteral("pet_kind"), QStringLiteral("pet_sex"),
-                                             QStringLiteral("pet_color_of_hair"), QStringLiteral("pet_birthday"),
-                                             QStringLiteral("pet_weight"), QStringLiteral("pet_health_insurance"),
-                                             QStringLiteral("pet_health_insurance_no"), QStringLiteral("pet_doctor"),
-                                             QStringLiteral("pet_rabies_entry_day"), QStringLiteral("pet_memo")})
-                                  << 2;
+        QTest::newRow("pet name")
+            << QStringLiteral("pet_name") << QStringLiteral("タロウ")
+            << Sorted({QStringLiteral("pet_name"), QStringLiteral("pet_animal_kind"),
+                       QStringLiteral("pet_kind"), QStringLiteral("pet_sex"),
+                       QStringLiteral("pet_color_of_hair"), QStringLiteral("pet_birthday"),
+                       QStringLiteral("pet_weight"), QStringLiteral("pet_health_insurance"),
+                       QStringLiteral("pet_health_insurance_no"), QStringLiteral("pet_doctor"),
+                       QStringLiteral("pet_rabies_entry_day"), QStringLiteral("pet_memo")})
+            << 2;
     }
     void aChangedBoxIsStoredAndPainted()
     {
@@ -320,9 +330,10 @@ private slots:
         QCOMPARE(Row_Count(QStringLiteral("owner_table")), 1);
         QCOMPARE(Row_Count(QStringLiteral("pet_table")), pets);
         QCOMPARE(card.owner_pet_number->text(), QString::number(pets));
-        const QString stored = box.startsWith(QLatin1String("owner"))
-                                   ? Stored(QStringLiteral("owner_table"), box, QStringLiteral("owner_tel1 = ?"), {kTel})
-                                   : Stored_Pet(box, kTel, card.pet_name->text());
+        const QString stored =
+            box.startsWith(QLatin1String("owner"))
+                ? Stored(QStringLiteral("owner_table"), box, QStringLiteral("owner_tel1 = ?"), {kTel})
+                : Stored_Pet(box, kTel, card.pet_name->text());
         QCOMPARE(stored, text);
     }
 
@@ -336,9 +347,12 @@ private slots:
         QTest::mouseClick(card.Command1, Qt::LeftButton);
         QCOMPARE(card.StatusBar1_Panel1->text(), kSaved);
         QCOMPARE(Row_Count(QStringLiteral("owner_table")), 2);
-        QCOMPARE(Stored_Pet(QStringLiteral("pet_kind"), QStringLiteral("03-9999-0000")), QStringLiteral("柴"));
+        QCOMPARE(Stored_Pet(QStringLiteral("pet_kind"), QStringLiteral("03-9999-0000")),
+                 QStringLiteral("柴"));
         QCOMPARE(Stored_Pet(QStringLiteral("pet_kind")), QStringLiteral("柴"));
-        QCOMPARE(Row_Count(QStringLiteral("reservation_table"), QStringLiteral("reservation_owner_tel1 = ?"), {kTel}), 2);
+        QCOMPARE(Row_Count(QStringLiteral("reservation_table"), QStringLiteral("reservation_owner_tel1 = ?"),
+                           {kTel}),
+                 2);
         QCOMPARE(owner_record.owner_tel1, QStringLiteral("03-9999-0000"));
         QVERIFY(Painted(card.owner_tel1, kColorInputChanged));
         QVERIFY(Painted(card.pet_name, kColorInputChanged));
@@ -350,7 +364,8 @@ private slots:
         Add_Pet(kTel, QStringLiteral("タマ"));
         Add_Reservation(kTel, QStringLiteral("タマ"), QStringLiteral("5"), QStringLiteral("20210110"),
                         QStringLiteral("予約"));
-        Add_Reservation(QStringLiteral("ALL"), QString(), QStringLiteral("9"), QStringLiteral("20210110"), QString());
+        Add_Reservation(QStringLiteral("ALL"), QString(), QStringLiteral("9"), QStringLiteral("20210110"),
+                        QString());
         Current_Owner_And_Pet(kTel, QStringLiteral("ポチ"));
         Form1 card;
 
@@ -404,8 +419,10 @@ private slots:
         MsgBoxRecorder boxes;
         boxes.answer(MsgResult::No);
         QTest::mouseClick(card.pet_delete, Qt::LeftButton);
-        QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("｢ポチ｣ちゃんのペット情報を削除します。\r\nよろしいですか？")});
-        QCOMPARE(card.StatusBar1_Panel1->text(), QStringLiteral("N000-999 「ポチ｣ちゃんの削除処理を中断しました。"));
+        QCOMPARE(boxes.prompts(),
+                 QStringList{QStringLiteral("｢ポチ｣ちゃんのペット情報を削除します。\r\nよろしいですか？")});
+        QCOMPARE(card.StatusBar1_Panel1->text(),
+                 QStringLiteral("N000-999 「ポチ｣ちゃんの削除処理を中断しました。"));
         QCOMPARE(Row_Count(QStringLiteral("pet_table")), 2);
 
         boxes.answer(MsgResult::Yes);
@@ -413,7 +430,8 @@ private slots:
         QCOMPARE(card.StatusBar1_Panel1->text(), QStringLiteral("N000-003 データは削除されました。"));
         QCOMPARE(Row_Count(QStringLiteral("pet_table")), 1);
         QCOMPARE(Row_Count(QStringLiteral("reservation_table")), 1);
-        QCOMPARE(Stored_Pet(QStringLiteral("pet_name"), kTel, QStringLiteral("タマ")), QStringLiteral("タマ"));
+        QCOMPARE(Stored_Pet(QStringLiteral("pet_name"), kTel, QStringLiteral("タマ")),
+                 QStringLiteral("タマ"));
         QCOMPARE(card.pet_name->text(), QString());
         QCOMPARE(card.owner_tel1->text(), kTel);
         QCOMPARE(card.owner_pet_number->text(), QStringLiteral("2"));
