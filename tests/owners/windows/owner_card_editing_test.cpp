@@ -15,6 +15,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,15 +111,21 @@ private slots:
         QVERIFY(!card.MonthView1->isVisible());
     }
 
-    void escapeHidesTheCalendarAndKeepsTheCard()
+    void escapeHidesTheCalendarAndNoKeyClosesOrSavesTheCard()
     {
         Form1& card = *card_;
+        const QString note = card.StatusBar1_Panel1->text();
         QTest::mouseDClick(card.pet_castration_day, Qt::LeftButton);
         QVERIFY(card.MonthView1->isVisible());
         card.owner_name->setFocus();
         QTest::keyClick(card.owner_name, Qt::Key_Escape);
         QVERIFY(!card.MonthView1->isVisible());
         QVERIFY(card.isVisible());
+
+        QTest::keyClick(card.owner_name, Qt::Key_Return);
+        QTest::keyClick(card.owner_name, Qt::Key_Escape);
+        QVERIFY(card.isVisible());
+        QCOMPARE(card.StatusBar1_Panel1->text(), note);
     }
 
     void todayReplacesTheFirstVisit()
