@@ -23,4 +23,5 @@ void AppStartupWindows::Main_Window_Show()
 {
     main_window_ = std::make_unique<Form2>();
     main_window_->show();
+    main_window_->Form_Activate();
 }

@@ -1,20 +1,152 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 
+class FlexGrid;
 class MonthCalendar;
+class OwnerLockHolder;
+class QAction;
+class QComboBox;
+class QDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSerialPort;
+class QStatusBar;
+class QTimer;
 
-// The main window; it lives for the whole run and closing it ends the program.
+// The main window: the month calendar, the owner search panel and the
+// commands. It lives for the whole run and closing it ends the program.
+//
+// Every other window is shown modally from here through Modal_Show, and the
+// window refreshes itself (Form_Activate) each time one of them has closed:
+// the calendar is rebuilt, the last search repeated, the current owner and
+// pet reloaded.
 class Form2 : public QMainWindow {
     Q_OBJECT
 public:
     explicit Form2(QWidget* parent = nullptr);
+    ~Form2() override;
+
+    // The refresh of the window becoming active again; start-up runs it once
+    // the window is shown.
+    void Form_Activate();
+    // Shows a window modally, then refreshes. Returns the window's result.
+    int Modal_Show(QDialog& window);
+
+    // Lays out the week and month view by the display settings and hides it.
+    void Form_Relocation();
+    // The developer layout keys: with the developer marker file, Shift+Ctrl
+    // and an arrow key (VB key codes 37 to 40) move the control 24 twips,
+    // Shift+Ctrl+Alt and an arrow key make it 24 twips narrower, shorter,
+    // wider or taller. shift: Shift 1 + Ctrl 2 + Alt 4.
+    void Move_Object(QWidget* control, int key_code, int shift);
+    // Reads the owner and pet of the selected row of Grid_DB, with the pet's dates.
+    void Current_Owner_Pet_Set();
+
+    // The search panel's procedures.
+    void Command6_Click();
+    void Command20_Click(int index);
+    void key_kind_Click();
+    void Grid_DB_Click();
+    void Grid_DB_DblClick();
+    void Command1_Click();
+    void Command2_Click();
+
+    // The repeat mark of the search (tag of Command14) and the result kind
+    // (tag of Command6, "Reservation" for a reservation search).
+    QString Command14_Tag() const;
+    void Command14_Tag_Set(const QString& tag);
+    QString Command6_Tag() const;
 
     MonthCalendar* month_calendar = nullptr;
 
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* StatusBar1_Panel1 = nullptr;  // coded messages
+    QLabel* StatusBar1_Panel2 = nullptr;  // "着信On" / "着信Off"
+    QSerialPort* MSComm1 = nullptr;       // the caller-identification modem
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+
+    QMenu* mnuSetting = nullptr;
+    QAction* mnuEnvSetting = nullptr;
+    QAction* mnuDebugMonitor = nullptr;
+    QMenu* mnuLayoutAdjust = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuSchedule = nullptr;
+    QAction* mnuHoliday = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuVersionInfo = nullptr;
+
+    // The search panel.
+    QPushButton* Command14 = nullptr;  // "検　索", heads the panel
+    QComboBox* key_kind = nullptr;
+    QLineEdit* tel_no = nullptr;
+    QComboBox* Combo2 = nullptr;  // match kind
+    QPushButton* Command6 = nullptr;
+    std::array<QPushButton*, 12> Command20{};  // "ア" to "ワ", "他", "リセット"
+    QComboBox* Combo3 = nullptr;  // year
+    QComboBox* Combo4 = nullptr;  // month
+    QComboBox* Combo5 = nullptr;  // day
+    QComboBox* Combo6 = nullptr;  // status
+    QComboBox* Combo7 = nullptr;  // category
+    QComboBox* Combo8 = nullptr;  // category code, hidden
+    QLabel* Label1 = nullptr;     // the counts
+    QLabel* Label2 = nullptr;     // the selected row
+    FlexGrid* Grid_DB = nullptr;
+
+    QPushButton* Command13 = nullptr;  // "新　規　作　成"
+    QPushButton* Command1 = nullptr;   // "飼主とペット"
+    QPushButton* Command2 = nullptr;   // "ペット"
+
+    // The week and month view, laid out and hidden by Form_Relocation.
+    QFrame* Frame5 = nullptr;
+    FlexGrid* Grid_Month = nullptr;
+    FlexGrid* Grid_Month2 = nullptr;
+    FlexGrid* Grid_Week = nullptr;
+    FlexGrid* Grid_Week2 = nullptr;
+    QFrame* Frame8 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QPushButton* Command8 = nullptr;
+    QPushButton* Command9 = nullptr;
+    QPushButton* Command10 = nullptr;
+    QPushButton* Command11 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Year_Bar = nullptr;
+    QLabel* Month_Bar = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Layout_Build();
+    void Search_Panel_Build(QWidget* client);
+    void Week_View_Build(QWidget* client);
+    void Menus_Build();
+    void Form_Load();
+    void Caller_Port_Open();
+    void Reserve_Inputs_Fill();
+    void Form_MouseMove();
+    void Form_QueryUnload();
     void Form_Unload();
+
+    void Grid_DB_KeyDown(int key_code);
+    void Grid_DB_RowColChange();
+    void Search_Row_Select(int top_row, int row);
+    // Takes the lock of owner_record; on refusal the status bar says so.
+    bool Owner_Lock_Take(OwnerLockHolder& lock);
+    // Show the owner card and the reservation book for the current records;
+    // the lock goes with the window.
+    void Owner_Card_Show(OwnerLockHolder lock);
+    void Reservation_Book_Show(OwnerLockHolder lock);
+
+    bool unloaded_ = false;
 };

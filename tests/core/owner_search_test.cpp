@@ -15,16 +15,6 @@ protected:
         Schedule_Kind_Names_Init();
     }
 
-    // An owner with its reading and chart number.
-    static void Owner(const QString& tel, const QString& name, const QString& kana,
-                      const QString& no = QStringLiteral("1"))
-    {
-        Add_Owner(tel, name);
-        Db_Execute(main_db(),
-                   QStringLiteral("UPDATE owner_table SET owner_name_kana = ?, owner_no = ? WHERE owner_tel1 = ?"),
-                   {kana, no, tel});
-    }
-
     TempHome home;
 };
 
@@ -62,9 +52,9 @@ TEST(SearchPattern, ByMatchKind)
 
 TEST_F(OwnerSearch, AnEmptySearchListsEveryOwnerOnceForEachPet)
 {
-    Owner(QStringLiteral("03-2222"), QStringLiteral("佐藤"), QStringLiteral("サトウ"));
-    Owner(QStringLiteral("03-1111"), QStringLiteral("山田"), QStringLiteral("ヤマダ"));
-    Owner(QStringLiteral("06-3333"), QStringLiteral("鈴木"), QStringLiteral("スズキ"));
+    Add_Owner_Kana(QStringLiteral("03-2222"), QStringLiteral("佐藤"), QStringLiteral("サトウ"));
+    Add_Owner_Kana(QStringLiteral("03-1111"), QStringLiteral("山田"), QStringLiteral("ヤマダ"));
+    Add_Owner_Kana(QStringLiteral("06-3333"), QStringLiteral("鈴木"), QStringLiteral("スズキ"));
     for (const char* pet : {"ポチ", "タマ", "モモ"})
         Add_Pet(QStringLiteral("03-2222"), QString::fromUtf8(pet));
     Add_Pet(QStringLiteral("06-3333"), QStringLiteral("ハナ"));
@@ -84,10 +74,10 @@ TEST_F(OwnerSearch, AnEmptySearchListsEveryOwnerOnceForEachPet)
 
 TEST_F(OwnerSearch, KeysPatternsAndWildcards)
 {
-    Owner(QStringLiteral("03-1111"), QStringLiteral("山田太郎"), QStringLiteral("ヤマダ"), QStringLiteral("00007"));
-    Owner(QStringLiteral("0312"), QStringLiteral("50%引き"), QStringLiteral("ゴジュウ"), QStringLiteral("00012"));
-    Owner(QStringLiteral("090-03"), QStringLiteral("山本_花子"), QStringLiteral("ヤマモト"), QStringLiteral("7"));
-    Owner(QStringLiteral("003"), QStringLiteral("山田次郎"), QStringLiteral("ヤマダ"), QStringLiteral("70"));
+    Add_Owner_Kana(QStringLiteral("03-1111"), QStringLiteral("山田太郎"), QStringLiteral("ヤマダ"), QStringLiteral("00007"));
+    Add_Owner_Kana(QStringLiteral("0312"), QStringLiteral("50%引き"), QStringLiteral("ゴジュウ"), QStringLiteral("00012"));
+    Add_Owner_Kana(QStringLiteral("090-03"), QStringLiteral("山本_花子"), QStringLiteral("ヤマモト"), QStringLiteral("7"));
+    Add_Owner_Kana(QStringLiteral("003"), QStringLiteral("山田次郎"), QStringLiteral("ヤマダ"), QStringLiteral("70"));
     Add_Pet(QStringLiteral("03-1111"), QStringLiteral("ポチ"));
     Add_Pet(QStringLiteral("0312"), QStringLiteral("アオ"));
 
@@ -148,7 +138,7 @@ TEST_F(OwnerSearch, AKanaRowListsItsReadingsAndTheLastRowTheRest)
         {"6", "Smith"}, {"7", ""},    {"8", "ッテ"}, {"9", "ソノ"},
     };
     for (const auto& o : owners)
-        Owner(QString::fromUtf8(o.tel), QStringLiteral("名"), QString::fromUtf8(o.kana));
+        Add_Owner_Kana(QString::fromUtf8(o.tel), QStringLiteral("名"), QString::fromUtf8(o.kana));
     Db_Execute(main_db(), QStringLiteral("UPDATE owner_table SET owner_name_kana = NULL WHERE owner_tel1 = '7'"));
 
     EXPECT_EQ(Tels(Owner_Kana_Search(3)), (QStringList{"2", "3", "8", "1", "5"}));  // タ ダ ッ ト ド
@@ -159,8 +149,8 @@ TEST_F(OwnerSearch, AKanaRowListsItsReadingsAndTheLastRowTheRest)
 
 TEST_F(OwnerSearch, AReservationSearchListsEveryMatchingRow)
 {
-    Owner(QStringLiteral("03-1111"), QStringLiteral("山田"), QStringLiteral("ヤマダ"));
-    Owner(QStringLiteral("03-2222"), QStringLiteral("佐藤"), QStringLiteral("サトウ"));
+    Add_Owner_Kana(QStringLiteral("03-1111"), QStringLiteral("山田"), QStringLiteral("ヤマダ"));
+    Add_Owner_Kana(QStringLiteral("03-2222"), QStringLiteral("佐藤"), QStringLiteral("サトウ"));
     {
         Transaction transaction(main_db());
         for (int i = 0; i < 1200; ++i) {

@@ -18,6 +18,16 @@ inline void Add_Owner(const QString& tel, const QString& name = QStringLiteral("
                {tel, name});
 }
 
+// An owner with its reading and chart number.
+inline void Add_Owner_Kana(const QString& tel, const QString& name, const QString& kana,
+                           const QString& no = QStringLiteral("1"))
+{
+    Add_Owner(tel, name);
+    Db_Execute(main_db(),
+               QStringLiteral("UPDATE owner_table SET owner_name_kana = ?, owner_no = ? WHERE owner_tel1 = ?"),
+               {kana, no, tel});
+}
+
 inline void Add_Pet(const QString& tel, const QString& name, const QString& kind = QStringLiteral("柴"))
 {
     Db_Execute(main_db(),

@@ -6,6 +6,7 @@
 #include "platform/text_file.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/twips.h"
+#include "tests/support/db_fixtures.h"
 #include "tests/support/temp_home.h"
 
 #include <QFrame>
@@ -199,6 +200,7 @@ private slots:
     void theMainWindowReadsTheSchedulesAndShowsThisMonth()
     {
         TempHome home;
+        Open_Current_Db(home);  // the window runs its first search
         Clock_Set(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
         Text_File_Write_Lines(home.file(QStringLiteral("schedule.dat")),
                               {QStringLiteral("PC1|9000|学会|2024/03/10|2024/03/11|09:00|17:00||")});

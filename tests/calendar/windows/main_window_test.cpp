@@ -1,0 +1,520 @@
+#include "calendar/windows/main_window.h"
+#include "calendar/windows/month_calendar.h"
+#include "core/categories.h"
+#include "core/db_access.h"
+#include "core/forms_state.h"
+#include "core/handover.h"
+#include "core/message_table.h"
+#include "core/records.h"
+#include "core/settings_store.h"
+#include "core/startup.h"
+#include "core/widgets/flex_grid.h"
+#include "owners/windows/owner_card.h"
+#include "platform/clock.h"
+#include "platform/widgets/colors.h"
+#include "platform/widgets/twips.h"
+#include "tests/core/record_rows.h"
+#include "tests/support/msgbox_recorder.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kWarning = QStringLiteral("病院名等の情報が未入力です。設定メニューから入力して下さい。");
+
+// A program folder with an open clinic database, a clinic name and a
+// Saturday as today; message boxes are recorded.
+struct Clinic {
+    Clinic()
+    {
+        Open_Current_Db(home);
+        Clock_Set(QDateTime(QDate(2024, 1, 6), QTime(9, 0)));
+        Schedule_Kind_Names_Init();
+        Message_Table_Init();
+        Forms_State_Clear();
+        hospital_info = {};
+        hospital_info.name = QStringLiteral("さくら動物病院");
+        modem_setting = {};
+        modem_setting.usb_use = QStringLiteral("0");
+        current_display_style = {};
+        current_display_style.schedule_monthly = 1;
+        Owner_Record_Clear(owner_record);
+        Pet_Record_Clear(pet_record);
+    }
+    TempHome home;
+    MsgBoxRecorder boxes;
+};
+
+// Three owners, five pets: 山田 without pets, 佐藤 with three, 田中 with two.
+void Three_Owners()
+{
+    Add_Owner_Kana(QStringLiteral("03-2222"), QStringLiteral("佐藤"), QStringLiteral("サトウ"));
+    Add_Owner_Kana(QStringLiteral("03-1111"), QStringLiteral("山田"), QStringLiteral("ヤマダ"));
+    Add_Owner_Kana(QStringLiteral("0612"), QStringLiteral("田中"), QStringLiteral("タナカ"));
+    for (const char* pet : {"ポチ", "タマ", "モモ"})
+        Add_Pet(QStringLiteral("03-2222"), QString::fromUtf8(pet));
+    Add_Pet(QStringLiteral("0612"), QStringLiteral("ハナ"));
+    Add_Pet(QStringLiteral("0612"), QStringLiteral("ソラ"));
+}
+
+QStringList Column(const FlexGrid* grid, int col)
+{
+    QStringList texts;
+    for (int row = 1; row < grid->rows(); ++row)
+        texts.append(grid->textMatrix(row, col));
+    return texts;
+}
+
+// The window as start-up leaves it: loaded, shown and refreshed once.
+std::unique_ptr<Form2> Started()
+{
+    auto window = std::make_unique<Form2>();
+    window->show();
+    window->Form_Activate();
+    return window;
+}
+
+// Runs the check and closes the modal window that is open once events run.
+void When_Modal_Opens(const std::function<void(QWidget*)>& check)
+{
+    QTimer::singleShot(0, [check] {
+        QWidget* modal = QApplication::activeModalWidget();
+        check(modal);
+        if (modal)
+            modal->close();
+    });
+}
+
+// A window that notes, when it is closed, whether the clinic's state was still untouched.
+class ProbeWindow : public QDialog {
+public:
+    ProbeWindow(const QString& name, QStringList& log) : log_(log) { setObjectName(name); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        log_.append(objectName() + (DB_Is_Open() && Row_Count(QStringLiteral("owner_lock_table")) == 2
+                                        ? QStringLiteral(" before")
+                                        : QStringLiteral(" after")));
+        QDialog::closeEvent(event);
+    }
+
+private:
+    QStringList& log_;
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { clinic_ = std::make_unique<Clinic>(); }
+    void cleanup() { clinic_.reset(); }
+
+    void loadSetsCaptionMenusAndSearchInputs()
+    {
+        const auto window = Started();
+        QCOMPARE(window->windowTitle(), QStringLiteral("動物病院支援ソフト「Zolvaro」 - メイン"));
+        QVERIFY(forms_state[2].open);
+        QCOMPARE(forms_state[2].width, 14800);
+        QCOMPARE(forms_state[2].height, 9600);
+        QCOMPARE(window->StatusBar1_Panel2->text(), QStringLiteral("着信Off"));
+        QVERIFY(!window->Timer1->isActive());
+        QVERIFY(window->Timer2->isActive());
+        QCOMPARE(window->mnuVersionInfo->text(), QStringLiteral("動物病院支援ソフト「Zolvaro」について"));
+        QVERIFY(window->mnuDebugMonitor->isVisible());
+        QVERIFY(!window->mnuLayoutAdjust->menuAction()->isVisible());
+
+        QCOMPARE(window->key_kind->count(), 5);
+        QCOMPARE(window->key_kind->itemText(4), QStringLiteral("来院日"));
+        QCOMPARE(window->Combo2->currentText(), QStringLiteral("と一致する。"));
+        QStringList years;
+        for (int i = 0; i < window->Combo3->count(); ++i)
+            years.append(window->Combo3->itemText(i));
+        QCOMPARE(years, (QStringList{"*", "2025", "2024", "2023", "2022", "2021"}));
+        QCOMPARE(window->Combo4->count(), 13);
+        QCOMPARE(window->Combo5->itemText(31), QStringLiteral("31"));
+        QCOMPARE(window->Combo7->itemText(7), QStringLiteral("トリミング"));
+        QCOMPARE(window->Combo8->currentIndex(), -1);
+        for (QComboBox* list : {window->Combo3, window->Combo4, window->Combo5, window->Combo6, window->Combo7}) {
+            QVERIFY(!list->isEnabled());
+            QCOMPARE(list->palette().color(QPalette::Base), Ole_Color(kColor3DLight));
+        }
+        QVERIFY(window->tel_no->isEnabled());
+        QCOMPARE(window->Command20[3]->toolTip(), QStringLiteral("｢タ｣行の飼主を表示します。"));
+        QCOMPARE(window->Command20[11]->toolTip(), QStringLiteral("｢リセット｣行の飼主を表示します。"));
+    }
+
+    void theDeveloperMenuNeedsTheMarkerInTheProgramFolder()
+    {
+        Write_File(clinic_->home.file(kDeveloperMarkerFile), "");
+        const Form2 window;
+        QVERIFY(window.mnuLayoutAdjust->menuAction()->isVisible());
+    }
+
+    void theMissingClinicNameIsWarnedOncePerActivation()
+    {
+        hospital_info.name.clear();
+        const auto window = Started();
+        QCOMPARE(clinic_->boxes.prompts(), QStringList{kWarning});
+        QCOMPARE(clinic_->boxes.boxes().first().title, QStringLiteral("警告"));
+        QCOMPARE(clinic_->boxes.boxes().first().icon, MsgIcon::Exclamation);
+
+        // After a modal window closes, once more; the warning itself brings none.
+        QDialog dialog(window.get());
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+        window->Modal_Show(dialog);
+        QCOMPARE(clinic_->boxes.prompts(), (QStringList{kWarning, kWarning}));
+        QApplication::processEvents();
+        QCOMPARE(clinic_->boxes.prompts().size(), 2);
+
+        hospital_info.name = QStringLiteral("さくら動物病院");
+        window->Form_Activate();
+        QCOMPARE(clinic_->boxes.prompts().size(), 2);
+    }
+
+    void minimisedTheCaptionShowsTodayAndItsWeekday()
+    {
+        const auto window = Started();
+        window->setWindowState(Qt::WindowMinimized);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Zolvaro 2024/01/06(土)"));
+        window->setWindowState(Qt::WindowNoState);
+        QCOMPARE(window->windowTitle(), QStringLiteral("動物病院支援ソフト「Zolvaro」 - メイン"));
+        window->setWindowState(Qt::WindowMinimized);
+        window->setWindowState(Qt::WindowMaximized);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Zolvaro 2024/01/06(土)"));
+    }
+
+    void anEmptySearchListsEveryOwnerAndTheCountsAreOfTheWholeClinic()
+    {
+        Three_Owners();
+        const auto window = Started();
+        FlexGrid* grid = window->Grid_DB;
+        QCOMPARE(Column(grid, 1), (QStringList{"03-1111", "03-2222", "03-2222", "03-2222", "0612", "0612"}));
+        QCOMPARE(Column(grid, 4), (QStringList{"", "ポチ", "タマ", "モモ", "ハナ", "ソラ"}));
+        QCOMPARE(grid->textMatrix(0, 1), QStringLiteral("電話番号▽"));
+        const QString counts = QStringLiteral("現在の登録飼主数は「3」件、登録ペット数は「5」件");
+        QCOMPARE(window->Label1->text(), counts);
+        QCOMPARE(owner_record.owner_tel1, QStringLiteral("03-1111"));
+
+        window->tel_no->setText(QStringLiteral("03"));
+        window->Combo2->setCurrentIndex(1);
+        window->Command6_Click();
+        QCOMPARE(Column(grid, 1), (QStringList{"03-1111", "03-2222", "03-2222", "03-2222"}));
+        QCOMPARE(window->Label1->text(), counts);
+
+        window->key_kind->setCurrentIndex(1);
+        window->tel_no->setText(QStringLiteral("佐"));
+        QTest::keyClick(window->tel_no, Qt::Key_Return);
+        QCOMPARE(Column(grid, 2), (QStringList{"佐藤", "佐藤", "佐藤"}));
+        QCOMPARE(window->Command14_Tag(), QString());
+    }
+
+    void aKanaRowButtonListsItsRowAndTheRefreshRepeatsIt()
+    {
+        const struct {
+            const char* tel;
+            const char* kana;
+        } owners[] = {{"1", "トダ"}, {"2", "タナカ"}, {"3", "ダテ"}, {"4", "ナカ"}, {"5", "ドイ"}, {"6", "ソノ"}};
+        for (const auto& o : owners)
+            Add_Owner_Kana(QString::fromUtf8(o.tel), QStringLiteral("名"), QString::fromUtf8(o.kana));
+        const auto window = Started();
+        window->tel_no->setText(QStringLiteral("x"));
+        window->key_kind->setCurrentIndex(2);
+
+        QTest::mouseClick(window->Command20[3], Qt::LeftButton);
+        QCOMPARE(Column(window->Grid_DB, 3), (QStringList{"タナカ", "ダテ", "トダ", "ドイ"}));
+        QCOMPARE(window->Grid_DB->textMatrix(0, 3), QStringLiteral("飼主名(ｶﾅ)▽"));
+        QCOMPARE(window->Command14_Tag(), QStringLiteral("3"));
+        QCOMPARE(window->tel_no->text(), QString());
+        QCOMPARE(window->key_kind->currentIndex(), 0);
+
+        Add_Owner_Kana(QStringLiteral("7"), QStringLiteral("名"), QStringLiteral("ヂア"));
+        window->Form_Activate();
+        QCOMPARE(Column(window->Grid_DB, 3), (QStringList{"タナカ", "ダテ", "ヂア", "トダ", "ドイ"}));
+
+        QTest::mouseClick(window->Command20[11], Qt::LeftButton);
+        QCOMPARE(window->Grid_DB->rows(), 8);
+        QCOMPARE(window->Command14_Tag(), QString());
+    }
+
+    void aReservationSearchListsEveryMatchingRow()
+    {
+        Three_Owners();
+        {
+            Transaction transaction(main_db());
+            for (int i = 0; i < 1200; ++i)
+                Add_Reservation(QStringLiteral("03-2222"), QStringLiteral("ポチ"), QStringLiteral("1"),
+                                QStringLiteral("20240115"), QStringLiteral("予約"));
+            transaction.commit();
+        }
+        Add_Reservation(QStringLiteral("0612"), QStringLiteral("ハナ"), QStringLiteral("6"),
+                        QStringLiteral("20240115"), QStringLiteral("来院済"));
+        const auto window = Started();
+        window->key_kind->setCurrentIndex(4);
+        QVERIFY(!window->tel_no->isEnabled());
+        QVERIFY(window->Combo3->isEnabled());
+        QCOMPARE(window->Combo7->palette().color(QPalette::Base), Ole_Color(kColorWindow));
+        window->Combo3->setCurrentText(QStringLiteral("2024"));
+        window->Combo5->setCurrentText(QStringLiteral("15"));
+        window->Combo6->setCurrentText(QStringLiteral("予約"));
+        window->Command6_Click();
+        QCOMPARE(window->Grid_DB->rows(), 1201);
+        QCOMPARE(window->Grid_DB->cols(), 18);
+        QCOMPARE(window->Command6_Tag(), QStringLiteral("Reservation"));
+        QCOMPARE(window->Grid_DB->textMatrix(1200, 15), QStringLiteral("2024.01.15"));
+        QCOMPARE(window->Grid_DB->textMatrix(1200, 16), QStringLiteral("混合ワクチン"));
+        QCOMPARE(window->Grid_DB->colWidth(1), 0);
+
+        window->Combo6->setCurrentIndex(0);
+        window->Combo7->setCurrentText(QStringLiteral("トリミング"));
+        window->Command6_Click();
+        QCOMPARE(Column(window->Grid_DB, 13), QStringList{"田中"});
+        QCOMPARE(window->Combo8->currentText(), QStringLiteral("6"));
+    }
+
+    void theRefreshKeepsTheRowOrTakesTheLastOne()
+    {
+        for (int i = 1; i <= 12; ++i)
+            Add_Owner_Kana(QStringLiteral("03-%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("名%1").arg(i),
+                           QStringLiteral("ナ"));
+        const auto window = Started();
+        window->Grid_DB->setRow(12);
+        Db_Execute(main_db(), QStringLiteral("DELETE FROM owner_table WHERE owner_tel1 > '03-05'"));
+        window->Form_Activate();
+        QCOMPARE(window->Grid_DB->row(), 5);
+        QCOMPARE(owner_record.owner_tel1, QStringLiteral("03-05"));
+        QCOMPARE(window->Label2->text(), QStringLiteral("名5 - "));
+
+        // A search without results leaves the current owner as it was.
+        window->tel_no->setText(QStringLiteral("nobody"));
+        window->Form_Activate();
+        QCOMPARE(window->Grid_DB->rows(), 1);
+        QCOMPARE(owner_record.owner_tel1, QStringLiteral("03-05"));
+    }
+
+    void anIncomingCallTurnsTheRefreshIntoASearchForTheCaller()
+    {
+        Three_Owners();
+        const auto window = Started();
+        window->key_kind->setCurrentIndex(1);
+        window->Combo2->setCurrentIndex(2);
+        window->tel_no->setText(QStringLiteral("0612"));
+        window->Command14_Tag_Set(QStringLiteral("arriving"));
+        window->Form_Activate();
+        QCOMPARE(window->key_kind->currentIndex(), 0);
+        QCOMPARE(window->Combo2->currentIndex(), 0);
+        QCOMPARE(window->Command14_Tag(), QString());
+        QCOMPARE(Column(window->Grid_DB, 4), (QStringList{"ハナ", "ソラ"}));
+        QCOMPARE(window->Label1->text(), QStringLiteral("0612 田中さんから着信がありました。"));
+        QCOMPARE(owner_record.owner_name, QStringLiteral("田中"));
+    }
+
+    void clickAndKeysMakeTheRowCurrent()
+    {
+        for (int i = 1; i <= 25; ++i)
+            Add_Owner_Kana(QStringLiteral("03-%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("名%1").arg(i),
+                           QStringLiteral("ナ"));
+        Add_Pet(QStringLiteral("03-02"), QStringLiteral("ポチ"));
+        const auto window = Started();
+        FlexGrid* grid = window->Grid_DB;
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        grid->setRow(2);  // 03-02 with ポチ
+        window->Grid_DB_Click();
+        QCOMPARE(owner_record.owner_tel1, QStringLiteral("03-02"));
+        QCOMPARE(pet_record.pet_name, QStringLiteral("ポチ"));
+        QCOMPARE(window->Label2->text(), QStringLiteral("名2 - ポチ"));
+
+        QWidget* view = grid->view();
+        grid->setRow(1);
+        QTest::keyClick(view, Qt::Key_Up);
+        QCOMPARE(grid->row(), 1);
+        grid->setRow(10);
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(grid->row(), 11);
+        QCOMPARE(grid->topRow(), 11);
+        QCOMPARE(grid->cellBackColor(11, 1), Ole_Color(kColorHighlight));
+        QTest::keyClick(view, Qt::Key_Up);
+        QCOMPARE(grid->row(), 10);
+        QCOMPARE(grid->topRow(), 1);
+        grid->setRow(25);
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(grid->row(), 25);
+    }
+
+    void aDoubleClickSortsByTheHeadingOrOpensTheCardUnderTheLock()
+    {
+        Three_Owners();
+        const auto window = Started();
+        FlexGrid* grid = window->Grid_DB;
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* view = static_cast<QTableView*>(grid->view());
+        const auto double_click = [view](int row, int col) {
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                               view->visualRect(view->model()->index(row - 1, col)).center());
+        };
+
+        // Another PC holds 佐藤: the status bar says so and no card opens.
+        Db_Execute(main_db(), QStringLiteral("INSERT INTO owner_lock_table VALUES ('03-2222', '', 'PC2', '')"));
+        double_click(2, 2);
+        QCOMPARE(window->StatusBar1_Panel1->text(), QStringLiteral("N000-998 「佐藤」は他のＰＣで処理中です。"));
+        QCOMPARE(owner_record.owner_name, QStringLiteral("佐藤"));
+
+        // 田中 and ハナ: the card opens on them under this PC's lock, which goes with the card.
+        QString shown;
+        int locks_while_open = 0;
+        When_Modal_Opens([&](QWidget* modal) {
+            if (auto* card = qobject_cast<Form1*>(modal))
+                shown = card->owner_name->text() + QLatin1Char('/') + card->pet_name->text();
+            locks_while_open = Row_Count(QStringLiteral("owner_lock_table"), QStringLiteral("pc_name = 'PC1'"));
+        });
+        double_click(5, 2);
+        QCOMPARE(shown, QStringLiteral("田中/ハナ"));
+        QCOMPARE(locks_while_open, 1);
+        QCOMPARE(Row_Count(QStringLiteral("owner_lock_table"), QStringLiteral("pc_name = 'PC1'")), 0);
+        QCOMPARE(window->StatusBar1_Panel1->text(), QString());  // refreshed
+
+        // On a heading: sorted, nothing opened.
+        QHeaderView* header = view->horizontalHeader();
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {},
+                           QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+        QCOMPARE(grid->textMatrix(0, 2), QStringLiteral("飼主名(漢)▽"));
+        QCOMPARE(Column(grid, 2).first(), QStringLiteral("佐藤"));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void theNewOwnerAndNewPetButtonsOpenTheCard()
+    {
+        Three_Owners();
+        const auto window = Started();
+        QString shown;
+        When_Modal_Opens([&](QWidget* modal) {
+            if (auto* card = qobject_cast<Form1*>(modal))
+                shown = card->owner_tel1->text() + QLatin1Char('/') + card->pet_name->text();
+        });
+        QTest::mouseClick(window->Command1, Qt::LeftButton);
+        QCOMPARE(shown, QStringLiteral("/"));
+
+        window->Grid_DB->setRow(2);
+        When_Modal_Opens([&](QWidget* modal) {
+            if (auto* card = qobject_cast<Form1*>(modal))
+                shown = card->owner_tel1->text() + QLatin1Char('/') + card->pet_name->text();
+        });
+        QTest::mouseClick(window->Command2, Qt::LeftButton);
+        QCOMPARE(shown, QStringLiteral("03-2222/"));
+    }
+
+    void closingUnloadsReleasesWritesAndClosesInOrder()
+    {
+        Three_Owners();
+        Db_Execute(main_db(), QStringLiteral("INSERT INTO owner_lock_table VALUES ('03-2222', '', 'PC1', '')"));
+        Db_Execute(main_db(), QStringLiteral("INSERT INTO owner_lock_table VALUES ('0612', '', 'PC2', '')"));
+        auto window = Started();
+        QStringList log;
+        ProbeWindow search(QStringLiteral("Form10"), log);
+        ProbeWindow totals(QStringLiteral("Form11"), log);
+        ProbeWindow monitor(QStringLiteral("Form21"), log);
+        ProbeWindow other(QStringLiteral("Form24"), log);
+        for (QDialog* w : {&monitor, &other, &totals, &search})
+            w->show();
+
+        window->close();
+        QCOMPARE(log, (QStringList{"Form10 before", "Form11 before", "Form21 before"}));
+        QVERIFY(!DB_Is_Open());
+        QVERIFY(!forms_state[2].open);
+        for (const char* file : {"schedule.dat", "holiday.dat", "DB.ini"})
+            QVERIFY2(QFileInfo::exists(clinic_->home.file(QString::fromLatin1(file))), file);
+        DB_Open();
+        QCOMPARE(Row_Count(QStringLiteral("owner_lock_table")), 1);
+        QCOMPARE(Row_Count(QStringLiteral("owner_lock_table"), QStringLiteral("pc_name = 'PC2'")), 1);
+    }
+
+    void theLayoutArrangesTheWeekViewAndHidesIt()
+    {
+        const auto window = Started();
+        QVERIFY(window->Frame5->isHidden());
+        const auto place = [&] {
+            return QList<QRect>{window->Frame8->geometry(),  window->Command7->geometry(),
+                                window->Command8->geometry(), window->Command9->geometry(),
+                                window->Command10->geometry(), window->Label6->geometry(),
+                                window->Label7->geometry(),  window->Month_Bar->geometry(),
+                                window->Year_Bar->geometry(), window->Grid_Month->geometry()};
+        };
+        const QList<QRect> first = place();
+        window->Form_Relocation();
+        QCOMPARE(place(), first);
+
+        current_display_style.schedule_weekly = 1;
+        window->Form_Relocation();
+        QCOMPARE(window->Frame8->width(), window->Grid_Month->width());  // the month grid's width wins
+        current_display_style.schedule_monthly = 0;
+        window->Form_Relocation();
+        QCOMPARE(window->Frame8->width(), window->Grid_Week->width());
+        const int w = Pixels_To_Twips(window->Frame8->width());
+        QCOMPARE(window->Command7->x(), window->Label4->x());
+        QCOMPARE(window->Command9->x(), Twips(w - Pixels_To_Twips(window->Command7->x()) -
+                                              Pixels_To_Twips(window->Command9->width())));
+        QCOMPARE(window->Label7->x(), window->Command9->x());
+        QCOMPARE(window->Grid_Week->y(), Twips(Pixels_To_Twips(window->Frame8->y() + window->Frame8->height()) + 10));
+        QVERIFY(window->Frame5->isHidden());
+    }
+
+    void theDeveloperKeysMoveAndSizeOnlyWithTheMarker()
+    {
+        const auto window = Started();
+        QWidget target(window.get());
+        target.setGeometry(Twips_Rect(1500, 1500, 1500, 300));
+        window->Move_Object(&target, 39, 3);
+        QCOMPARE(target.geometry(), Twips_Rect(1500, 1500, 1500, 300));
+
+        Write_File(clinic_->home.file(kDeveloperMarkerFile), "");
+        for (int press = 0; press < 3; ++press)
+            window->Move_Object(&target, 39, 3);  // Shift+Ctrl+Right
+        QCOMPARE(target.geometry(), Twips_Rect(1572, 1500, 1500, 300));
+        window->Move_Object(&target, 40, 7);  // Shift+Ctrl+Alt+Down
+        QCOMPARE(target.geometry(), Twips_Rect(1572, 1500, 1500, 324));
+        window->Move_Object(&target, 39, 2);  // Ctrl+Right
+        window->Move_Object(&target, 39, 1);  // Shift+Right
+        window->Move_Object(&target, 65, 3);
+        QCOMPARE(target.geometry(), Twips_Rect(1572, 1500, 1500, 324));
+        for (int press = 0; press < 20; ++press)
+            window->Move_Object(&target, 38, 7);
+        QCOMPARE(target.height(), 0);
+    }
+
+    void aMouseMoveOverTheBareWindowResetsTheMonthButtons()
+    {
+        const auto window = Started();
+        window->month_calendar->prevMonth_cmd->show();
+        window->month_calendar->Label14->hide();
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, window->centralWidget()->height() - 2), QPointF(),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window->centralWidget(), &move);
+        QVERIFY(window->month_calendar->prevMonth_cmd->isHidden());
+        QVERIFY(!window->month_calendar->Label14->isHidden());
+    }
+
+private:
+    std::unique_ptr<Clinic> clinic_;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
