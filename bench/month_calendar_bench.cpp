@@ -1,3 +1,4 @@
+#include "bench/support/bench_main.h"
 #include "bench/support/clinic_data.h"
 #include "calendar/kyureki.h"
 #include "calendar/windows/month_calendar.h"
@@ -36,13 +37,5 @@ BENCHMARK(BM_Kyureki_Calc)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench_Main(argc, argv);
 }

@@ -6,6 +6,8 @@
 #include "tests/support/db_fixtures.h"
 
 #include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
 
 namespace {
@@ -33,47 +35,65 @@ void Gage_Table_Ensure(const QSqlDatabase& db)
                            "to_day TEXT, notice TEXT, status_ TEXT)"));
 }
 
+// One insert statement prepared once for many rows.
+class Inserter {
+public:
+    Inserter(const QSqlDatabase& db, const QString& sql) : query_(db)
+    {
+        if (!query_.prepare(sql))
+            Sql_Fatal(query_.lastError(), sql);
+    }
+    void insert(const QVariantList& values)
+    {
+        for (int i = 0; i < values.size(); ++i)
+            query_.bindValue(i, values[i]);
+        if (!query_.exec())
+            Sql_Fatal(query_.lastError(), query_.lastQuery());
+    }
+
+private:
+    QSqlQuery query_;
+};
+
+// Readings start with every row of the kana buttons.
+const QString kReadingStarts = QStringLiteral("アカサタナハマヤラワイキシチニヒミリガザダバパ");
+
 void Owners_Insert(const QSqlDatabase& db, int owners)
 {
+    Inserter owner_row(db, QStringLiteral("INSERT INTO owner_table (owner_name, owner_name_kana, owner_tel1,"
+                                          " owner_no, owner_dm) VALUES (?, ?, ?, ?, '1')"));
+    Inserter pet_row(db, QStringLiteral("INSERT INTO pet_table (pet_owner_tel1, pet_name, pet_animal_kind)"
+                                        " VALUES (?, ?, ?)"));
     for (int owner = 0; owner < owners; ++owner) {
-        Db_Execute(
-            db,
-            QStringLiteral(
-                "INSERT INTO owner_table (owner_name, owner_name_kana, owner_tel1, owner_no, owner_dm) "
-                "VALUES (?, ?, ?, ?, '1')"),
-            {QStringLiteral("飼主%1").arg(owner), QStringLiteral("カイヌシ%1").arg(owner), Owner_Tel(owner),
-             QString::number(owner + 1)});
-        for (int pet = 0; pet <= owner % 2; ++pet) {
-            Db_Execute(db,
-                       QStringLiteral("INSERT INTO pet_table (pet_owner_tel1, pet_name, pet_animal_kind) "
-                                      "VALUES (?, ?, ?)"),
-                       {Owner_Tel(owner), Pet_Name(owner, pet),
-                        pet == 0 ? QStringLiteral("犬") : QStringLiteral("猫")});
-        }
+        owner_row.insert({ClinicData::Family_Name(owner) + QStringLiteral(" %1").arg(owner),
+                          kReadingStarts[owner % kReadingStarts.size()] + QStringLiteral("イヌシ%1").arg(owner),
+                          Owner_Tel(owner), QString::number(owner + 1)});
+        for (int pet = 0; pet <= owner % 2; ++pet)
+            pet_row.insert({Owner_Tel(owner), Pet_Name(owner, pet),
+                            pet == 0 ? QStringLiteral("犬") : QStringLiteral("猫")});
     }
 }
 
 void Reservations_Insert(const QSqlDatabase& db, const ClinicDataSpec& spec, QRandomGenerator& random)
 {
-    const int year = spec.month.year();
-    for (int month = 1; month <= 12; ++month) {
-        const int length = QDate(year, month, 1).daysInMonth();
-        for (int i = 0; i < spec.reservations_per_month; ++i) {
-            const int owner = random.bounded(spec.owners);
-            const int pet = random.bounded(owner % 2 + 1);
-            const int day = random.bounded(length) + 1;
-            Db_Execute(
-                db,
-                QStringLiteral("INSERT INTO reservation_table (reservation_owner_tel1, reservation_pet_name, "
-                               "reservation_no, reservation_yyyy, reservation_mmdd, reservation_status, "
-                               "reservation_notices, reservation_time) VALUES (?, ?, ?, ?, ?, ?, '', ?)"),
-                {Owner_Tel(owner), Pet_Name(owner, pet), QString::number(random.bounded(7)),
-                 QString::number(year),
-                 QStringLiteral("%1%2").arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0')),
-                 random.bounded(2) ? QStringLiteral("予約") : QStringLiteral("来院済"),
-                 QStringLiteral("%1:%2")
-                     .arg(9 + random.bounded(9), 2, 10, QLatin1Char('0'))
-                     .arg(random.bounded(4) * 15, 2, 10, QLatin1Char('0'))});
+    Inserter row(db, QStringLiteral("INSERT INTO reservation_table (reservation_owner_tel1, reservation_pet_name, "
+                                    "reservation_no, reservation_yyyy, reservation_mmdd, reservation_status, "
+                                    "reservation_notices, reservation_time) VALUES (?, ?, ?, ?, ?, ?, '', ?)"));
+    for (int year = spec.month.year() - spec.reservation_years + 1; year <= spec.month.year(); ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            const int length = QDate(year, month, 1).daysInMonth();
+            for (int i = 0; i < spec.reservations_per_month; ++i) {
+                const int owner = random.bounded(spec.owners);
+                const int pet = random.bounded(owner % 2 + 1);
+                const int day = random.bounded(length) + 1;
+                row.insert({Owner_Tel(owner), Pet_Name(owner, pet), QString::number(random.bounded(7)),
+                            QString::number(year),
+                            QStringLiteral("%1%2").arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0')),
+                            random.bounded(2) ? QStringLiteral("予約") : QStringLiteral("来院済"),
+                            QStringLiteral("%1:%2")
+                                .arg(9 + random.bounded(9), 2, 10, QLatin1Char('0'))
+                                .arg(random.bounded(4) * 15, 2, 10, QLatin1Char('0'))});
+            }
         }
     }
 }
@@ -179,6 +199,19 @@ void Holidays_Fill(const ClinicDataSpec& spec)
 }
 
 }  // namespace
+
+QString ClinicData::Family_Name(int owner)
+{
+    static const QString first = QStringLiteral("山川田中木林森村石井松竹梅桜花野原島本高");
+    static const QString second = QStringLiteral("田中本村井川口野原島崎藤谷沢木部岡内上下");
+    const int family = owner % (first.size() * second.size());
+    return QString(first[family / second.size()]) + second[family % second.size()];
+}
+
+QString ClinicData::db_file() const
+{
+    return home_->file(QStringLiteral("pet.mdb"));
+}
 
 ClinicData::ClinicData(const ClinicDataSpec& spec) : spec_(spec), home_(std::make_unique<TempHome>())
 {

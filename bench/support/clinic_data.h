@@ -7,9 +7,10 @@
 
 // What a generated clinic holds.
 struct ClinicDataSpec {
-    int owners = 500;                  // each with one or two pets
+    int owners = 500;                  // each with one or two pets; 50 of each family name
     QDate month = QDate(2024, 3, 1);   // the busy month
     int reservations_per_month = 300;  // in every month of its year
+    int reservation_years = 1;         // and of the years before it
     int memos = 31;                    // day memos of the busy month, one a day
     int cage_uses = 20;                // ending in the busy month, a quarter of them ended
     int schedules = 20;                // in schedules, around the busy month
@@ -22,6 +23,11 @@ class ClinicData {
 public:
     explicit ClinicData(const ClinicDataSpec& spec = {});
     const ClinicDataSpec& spec() const { return spec_; }
+    // The clinic database file.
+    QString db_file() const;
+
+    // The family name of an owner: owners i and i + 400 share one.
+    static QString Family_Name(int owner);
 
 private:
     ClinicDataSpec spec_;

@@ -163,25 +163,27 @@ public:
     // keys keep their order. Colours move with their rows.
     void sortRows(int first, int last, int col, bool ascending)
     {
-        std::vector<int> order(last - first + 1);
-        std::iota(order.begin(), order.end(), first);
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const auto before = [&](int a, int b) {
             const int c = QString::compare(text(a, col), text(b, col));
             return ascending ? c < 0 : c > 0;
-        });
+        };
+        std::vector<int> order(last - first + 1);
+        std::iota(order.begin(), order.end(), first);
+        if (std::is_sorted(order.begin(), order.end(), before))
+            return;
+        std::stable_sort(order.begin(), order.end(), before);
         std::vector<QString> moved(order.size() * cols_);
-        QHash<int, int> new_row;
+        std::vector<int> new_row(rows_);
+        std::iota(new_row.begin(), new_row.end(), 0);
         for (size_t i = 0; i < order.size(); ++i) {
             for (int c = 0; c < cols_; ++c)
                 moved[i * cols_ + c] = std::move(cells_[flat(order[i], c)]);
-            new_row.insert(order[i], first + static_cast<int>(i));
+            new_row[order[i]] = first + static_cast<int>(i);
         }
         std::move(moved.begin(), moved.end(), cells_.begin() + flat(first, 0));
         QHash<quint64, CellColors> colors;
-        for (auto it = colors_.cbegin(); it != colors_.cend(); ++it) {
-            const int row = row_of(it.key());
-            colors.insert(key(new_row.value(row, row), col_of(it.key())), it.value());
-        }
+        for (auto it = colors_.cbegin(); it != colors_.cend(); ++it)
+            colors.insert(key(new_row[row_of(it.key())], col_of(it.key())), it.value());
         colors_ = std::move(colors);
         changed(first, 0, last, cols_ - 1);
     }
