@@ -61,6 +61,10 @@ private slots:
         QCOMPARE(grid.topRow(), 1);
         grid.setTopRow(41);
         QCOMPARE(grid.topRow(), 41);
+        // Moving the current row in code does not scroll.
+        grid.setRow(90);
+        grid.setRow(2);
+        QCOMPARE(grid.topRow(), 41);
         grid.setTopRow(1);
         QCOMPARE(grid.topRow(), 1);
     }
