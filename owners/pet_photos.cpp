@@ -78,7 +78,7 @@ std::optional<PhotoPlace> Photo_Place_Find(const QByteArray& bytes, const OwnerR
         if (rs.eof())
             return PhotoPlace{time, 0, {}};
         const PictureRec held{rs.text(1), rs.text(2), rs.text(3), rs.text(4), rs.text(5), {}};
-        if (held.pet_name == pet.pet_name && Copy_Holds(Photo_Path(held) + kCopyEnd, bytes))
+        if (held.pet_name == pet.pet_name && Copy_Holds(Photo_Copy_Path(held), bytes))
             return PhotoPlace{time, rs.value(0).toLongLong(), Photo_Path(held)};
     }
     return std::nullopt;
@@ -133,6 +133,11 @@ QString Photo_Path(const PictureRec& photo)
     for (const QString& part : parts)
         safe << Safe_File_Name_Part(part);
     return Photo_Folder() + safe.join(QLatin1Char('_'));
+}
+
+QString Photo_Copy_Path(const PictureRec& photo)
+{
+    return Photo_Path(photo) + kCopyEnd;
 }
 
 bool Photo_File_Taken(const QString& file)

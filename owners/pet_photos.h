@@ -21,6 +21,8 @@ inline constexpr QSize kPhotoThumbnailSize = Twips_Size(1155, 1005);
 QString Photo_Folder();
 // The photo folder and the base name of the photo's two files.
 QString Photo_Path(const PictureRec& photo);
+// The stored copy of the dropped file.
+QString Photo_Copy_Path(const PictureRec& photo);
 
 // True for the file endings that are taken: ".JPG", ".jpg", ".BMP", ".bmp".
 bool Photo_File_Taken(const QString& file);
