@@ -3,6 +3,7 @@
 #include "core/date_helpers.h"
 #include "core/db_access.h"
 #include "core/ini_files.h"
+#include "core/message_table.h"
 #include "core/safe_file_name.h"
 #include "owners/exif_reader.h"
 #include "platform/clock.h"
@@ -192,6 +193,8 @@ QString Photo_Entry(const QString& file, const OwnerRec& owner, const PetRec& pe
 {
     if (file.isEmpty() || !Photo_File_Taken(file))
         return {};
+    if (owner.found != -1 || pet.found != -1)
+        return Message_Get(QStringLiteral("E000-001"), QString());
     QFile source(file);
     if (!source.open(QIODevice::ReadOnly))
         return Not_Stored(file, source.errorString());

@@ -41,7 +41,8 @@ QImage Photo_Thumbnail_Make(const QByteArray& bytes);
 // The thumbnail of a stored photo, read by its content; null when missing.
 QImage Photo_Thumbnail_Read(const PictureRec& photo);
 
-// Adds the file as a photo of the owner and pet. The place (owner, date,
+// Adds the file as a photo of the owner and pet, both read from the
+// database (else nothing is stored: "E000-001"). The place (owner, date,
 // time) is checked before any file is written: the same picture dropped
 // again for the same pet takes its own place back (files replaced, comment
 // kept); any other picture whose place is taken moves on to the next free

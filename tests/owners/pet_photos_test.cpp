@@ -192,6 +192,11 @@ TEST_F(PetPhotos, AFileThatIsNoPictureGetsItsCopyAndRowButNoThumbnail)
 
 TEST_F(PetPhotos, WhatCannotBeStoredWritesNothingAndSaysWhy)
 {
+    pet.found = 0;  // a pet not saved yet, or cleared
+    EXPECT_TRUE(Drop(Sample_Jpeg(Qt::red)).startsWith(QStringLiteral("E000-001")));
+    EXPECT_FALSE(QDir(home.file(QStringLiteral("JPEG"))).exists());
+    pet.found = -1;
+
     const QString missing = Photo_Entry(home.file(QStringLiteral("gone.jpg")), owner, pet);
     EXPECT_TRUE(missing.contains(home.file(QStringLiteral("gone.jpg")))) << missing.toStdString();
 

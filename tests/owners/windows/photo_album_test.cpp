@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/database.h"
 #include "tests/owners/photo_samples.h"
+#include "tests/owners/windows/photo_drop.h"
 #include "tests/support/db_fixtures.h"
 #include "tests/support/msgbox_recorder.h"
 
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -37,21 +37,6 @@ struct AlbumOnScreen {
     QGroupBox frame;
     PhotoAlbum* album;
 };
-
-void Drop_Files(PhotoAlbum& album, const QStringList& files)
-{
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& file : files)
-        urls << QUrl::fromLocalFile(file);
-    data.setUrls(urls);
-    const QPoint at = album.Text1->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(album.Text1, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(album.Text1, &drop);
-}
 
 // Rows of the pet's photos as "date time comment", in date order.
 QStringList Photo_Rows()
@@ -103,7 +88,7 @@ private slots:
         Write_File(home->file(QStringLiteral("in/photo.jpg")), jpeg);
         Write_File(home->file(QStringLiteral("in/photo.png")), Sample_Image(Qt::blue, "PNG"));
         album.Text1->setText(QStringLiteral("typed"));
-        Drop_Files(album, {home->file(QStringLiteral("in/photo.png")), home->file(QStringLiteral("in/photo.jpg"))});
+        QVERIFY(Drop_Files(album.Text1, {home->file(QStringLiteral("in/photo.png")), home->file(QStringLiteral("in/photo.jpg"))}));
 
         const QString base = home->file(QStringLiteral("JPEG/03-1234-5678_山田_ポチ_20050102_030405"));
         QCOMPARE(Read_File(base + QStringLiteral("_2.jpg")), jpeg);
@@ -122,7 +107,7 @@ private slots:
         QSignalSpy status(screen.album, &PhotoAlbum::status_changed);
         Write_File(home->file(QStringLiteral("JPEG")), "a file where the folder goes");
         Write_File(home->file(QStringLiteral("in/photo.jpg")), Sample_Jpeg(Qt::red));
-        Drop_Files(*screen.album, {home->file(QStringLiteral("in/photo.jpg"))});
+        QVERIFY(Drop_Files(screen.album->Text1, {home->file(QStringLiteral("in/photo.jpg"))}));
         QCOMPARE(status.count(), 1);
         QVERIFY(status.at(0).at(0).toString().startsWith(QStringLiteral("画像を登録できません")));
         QVERIFY(Photo_Rows().isEmpty());
