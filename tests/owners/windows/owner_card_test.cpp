@@ -1,0 +1,567 @@
+#include "owners/windows/owner_card.h"
+#include "core/forms_state.h"
+#include "core/handover.h"
+#include "core/message_table.h"
+#include "core/owner_lock.h"
+#include "core/print_settings.h"
+#include "core/visit_dates.h"
+#include "core/widgets/input_boxes.h"
+#include "platform/clock.h"
+#include "platform/fatal_error.h"
+#include "platform/widgets/colors.h"
+#include "tests/core/record_rows.h"
+#include "tests/owners/windows/owner_card_fixture.h"
+#include "tests/support/msgbox_recorder.h"
+#include "tests/support/print_capture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTest>
+
+namespace {
+
+const QString kTel = QStringLiteral("03-1234-5678");
+const QString kNote =
+    QStringLiteral("N000-101 ｢各種予防、診断内容、画像｣欄は、ペット情報入力し反映ボタン押下後に利用可能。");
+const QString kRefused = QStringLiteral("E300-000 入力値不正、または未入力です。");
+const QString kSaved = QStringLiteral("N000-000 入力情報を反映しました。正常終了。");
+const QString kNoDate = QStringLiteral("----.--.--");
+
+bool Painted(const QWidget* box, quint32 color)
+{
+    return Box_Back_Color(box) == Ole_Color(color);
+}
+
+// The names of the boxes of the card painted in a colour.
+QStringList Painted_Boxes(const Form1& card, quint32 color)
+{
+    QStringList names;
+    for (QWidget* box : card.findChildren<QWidget*>()) {
+        const bool input = qobject_cast<QLineEdit*>(box) || qobject_cast<QComboBox*>(box) ||
+                           qobject_cast<QPlainTextEdit*>(box) || qobject_cast<QCheckBox*>(box) ||
+                           qobject_cast<QRadioButton*>(box);
+        if (input && !box->objectName().isEmpty() && Painted(box, color))
+            names << box->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+QStringList Sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+// A new owner with a pet, every required box filled.
+void Fill_New_Card(Form1& card)
+{
+    QTest::keyClicks(card.owner_tel1, kTel);
+    card.owner_name->setText(QStringLiteral("山田"));
+    card.owner_name_kana->setText(QStringLiteral("ヤマダ"));
+    card.owner_post->setText(QStringLiteral("123-4567"));
+    card.owner_addr1->setText(QStringLiteral("東京都千代田区"));
+    card.owner_addr2->setText(QStringLiteral("1-2-3"));
+    card.pet_name->setText(QStringLiteral("ポチ"));
+    card.pet_animal_kind->setCurrentText(QStringLiteral("犬"));
+    card.pet_kind->setCurrentText(QStringLiteral("柴"));
+    card.pet_sex->setCurrentText(QStringLiteral("オス"));
+    card.pet_color_of_hair->setCurrentText(QStringLiteral("茶"));
+    card.pet_doctor->setCurrentText(QStringLiteral("佐藤"));
+}
+
+QString Stored(const QString& table, const QString& column, const QString& where, const QVariantList& params)
+{
+    const Recordset rs(main_db(),
+                       QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table +
+                           QStringLiteral(" WHERE ") + where,
+                       params);
+    return rs.eof() ? QStringLiteral("(no row)") : rs.text(0);
+}
+
+QString Stored_Pet(const QString& column, const QString& tel = kTel,
+                   const QString& pet = QStringLiteral("ポチ"))
+{
+    return Stored(QStringLiteral("pet_table"), column, QStringLiteral("pet_owner_tel1 = ? AND pet_name = ?"),
+                  {tel, pet});
+}
+
+// What the main window does before it opens the card for a row of its list.
+void Current_Owner_And_Pet(const QString& tel, const QString& pet)
+{
+    Owner_Read(tel, QStringLiteral("="), owner_record);
+    Pet_Read(tel, pet, QStringLiteral("eq"), owner_record, pet_record);
+    Pet_Schedule_Read(owner_record.owner_tel1, pet_record.pet_name);
+}
+
+// An owner with a full pet row and reservations.
+void Add_Stored_Owner_With_Pet()
+{
+    Add_Owner(kTel, QStringLiteral("山田"));
+    Db_Execute(
+        main_db(),
+        QStringLiteral("INSERT INTO pet_table (pet_owner_tel1, pet_name, pet_no, pet_animal_kind, pet_kind,"
+                       " pet_sex, pet_color_of_hair, pet_blood_type, pet_birthday, pet_weight,"
+                       " pet_health_insurance, pet_health_insurance_no, pet_doctor, pet_rabies,"
+                       " pet_rabies_entry_day, pet_memo)"
+                       " VALUES (?, 'ポチ', '0', '犬', '柴', 'オス', '茶', 'A', '20050101', '5', '1', 'H-1',"
+                       " '佐藤', 'continu', '20100405', 'よく吠える')"),
+        {kTel});
+    Add_Reservation(kTel, QStringLiteral("ポチ"), QStringLiteral("1"), QStringLiteral("20201120"),
+                    QStringLiteral("来院済"));
+    Add_Reservation(kTel, QStringLiteral("ポチ"), QStringLiteral("1"), QStringLiteral("20210301"),
+                    QStringLiteral("予約"));
+}
+
+}  // namespace
+
+class OwnerCardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        home_ = std::make_unique<TempHome>();
+        Owner_Card_Home_Open(*home_);
+    }
+    void cleanup() { home_.reset(); }
+
+    void aNewCardShowsTheNoteAndNoCategories()
+    {
+        Form1 card;
+        QVERIFY(forms_state[1].open);
+        QVERIFY(card.windowTitle().endsWith(QStringLiteral(" - 飼主とペットの情報")));
+        QCOMPARE(card.StatusBar1_Panel1->text(), kNote);
+        QCOMPARE(card.owner_pet_number->text(), QStringLiteral("0"));
+        QVERIFY(card.pet_rabies_none->isChecked());
+        for (int i = 0; i < 7; ++i) {
+            QVERIFY(!card.Command5[i]->isEnabled());
+            QCOMPARE(card.reservation_come[i]->text(), kNoDate);
+            QCOMPARE(card.reservation_next[i]->text(), kNoDate);
+        }
+        for (QLineEdit* box : card.findChildren<QLineEdit*>()) {
+            if (box->objectName().startsWith(QLatin1String("owner_")) ||
+                box->objectName().startsWith(QLatin1String("pet_")))
+                QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+        }
+
+        card.done(QDialog::Rejected);
+        QVERIFY(!forms_state[1].open);
+    }
+
+    void anOwnerWithAPetShowsThePetAndItsDates()
+    {
+        Add_Stored_Owner_With_Pet();
+        Current_Owner_And_Pet(kTel, QStringLiteral("ポチ"));
+        Form1 card;
+
+        QCOMPARE(card.StatusBar1_Panel1->text(), QString());
+        for (QPushButton* button : card.Command5)
+            QVERIFY(button->isEnabled());
+        QCOMPARE(card.owner_tel1->text(), kTel);
+        QCOMPARE(card.owner_name_kana->text(),
+                 QStringLiteral("ヤマダ"));  // not emptied by the name written first
+        QVERIFY(card.owner_dm->isChecked());
+        QCOMPARE(card.owner_pet_number->text(), QStringLiteral("1"));
+        QCOMPARE(card.pet_kind->currentText(), QStringLiteral("柴"));
+        QCOMPARE(card.pet_birthday->text(), QStringLiteral("2005.01.01"));
+        QCOMPARE(card.pet_age->text(), QStringLiteral("( 16才 )"));
+        QCOMPARE(card.pet_rabies_entry_day->text(), QStringLiteral("2010.04.05"));
+        QVERIFY(card.pet_rabies_continu->isChecked());
+        QVERIFY(card.pet_health_insurance->isChecked());
+        QCOMPARE(card.pet_memo->toPlainText(), QStringLiteral("よく吠える"));
+        QCOMPARE(card.reservation_come[1]->text(), QStringLiteral("2020.11.20"));
+        QCOMPARE(card.reservation_next[1]->text(), QStringLiteral("2021.03.01"));
+        QCOMPARE(card.reservation_come[0]->text(), kNoDate);
+        QCOMPARE(card.reservation_next[0]->text(), kNoDate);
+    }
+
+    void theAgeCountsCalendarMonths_data()
+    {
+        QTest::addColumn<QString>("birthday");
+        QTest::addColumn<QString>("age");
+        QTest::newRow("twelve months") << QStringLiteral("20200131") << QStringLiteral("( 1才 )");
+        QTest::newRow("one month") << QStringLiteral("20201231") << QStringLiteral("( 0才 )");
+        QTest::newRow("no birthday") << QString() << QString();
+    }
+    void theAgeCountsCalendarMonths()
+    {
+        QFETCH(QString, birthday);
+        QFETCH(QString, age);
+        Add_Owner(kTel);
+        Add_Pet(kTel, QStringLiteral("ポチ"));
+        Db_Execute(main_db(), QStringLiteral("UPDATE pet_table SET pet_birthday = ?"), {birthday});
+        Current_Owner_And_Pet(kTel, QStringLiteral("ポチ"));
+        Form1 card;
+        QCOMPARE(card.pet_age->text(), age);
+    }
+
+    void aSaveWithMissingBoxesIsRefusedAndWritesNothing()
+    {
+        Form1 card;
+        Fill_New_Card(card);
+        card.owner_addr2->clear();
+        card.pet_doctor->setCurrentText(QString());
+        card.pet_castration_day->setText(QStringLiteral("2024.02.30"));
+
+        QTest::mouseClick(card.Command1, Qt::LeftButton);
+        QCOMPARE(card.StatusBar1_Panel1->text(), kRefused);
+        QCOMPARE(Painted_Boxes(card, kColorInputError),
+                 Sorted({QStringLiteral("owner_addr2"), QStringLiteral("pet_doctor"),
+                         QStringLiteral("pet_castration_day")}));
+        QCOMPARE(Row_Count(QStringLiteral("owner_table")), 0);
+        QCOMPARE(Row_Count(QStringLiteral("pet_table")), 0);
+        QCOMPARE(Row_Count(QStringLiteral("code_table"), QStringLiteral("code LIKE 'pet_%'")), 0);
+        QCOMPARE(owner_record.found, 0);
+        QCOMPARE(pet_record.found, 0);
+        QCOMPARE(card.owner_tel1->text(), kTel);
+
+        // A click on the status bar takes the marks away and keeps the texts.
+        QTest::mouseClick(card.StatusBar1_Panel1, Qt::LeftButton);
+        QCOMPARE(card.StatusBar1_Panel1->text(), QString());
+        QVERIFY(Painted_Boxes(card, kColorInputError).isEmpty());
+        QCOMPARE(card.pet_castration_day->text(), QStringLiteral("2024.02.30"));
+    }
+
+    void aNewOwnerAndPetAreSavedTogether()
+    {
+        Form1 card;
+        Fill_New_Card(card);
+        card.pet_blood_type->setCurrentText(QStringLiteral("A"));
+        card.pet_birthday->setText(QStringLiteral("2020.02.29"));
+        card.pet_rabies_continu->setChecked(true);
+
+        QTest::mouseClick(card.Command1, Qt::LeftButton);
+        QCOMPARE(card.StatusBar1_Panel1->text(), kSaved);
+        QCOMPARE(Stored(QStringLiteral("owner_table"), QStringLiteral("owner_dm"),
+                        QStringLiteral("owner_tel1 = ?"), {kTel}),
+                 QStringLiteral("0"));
+        QCOMPARE(Stored_Pet(QStringLiteral("pet_no")), QStringLiteral("0"));
+        QCOMPARE(Stored_Pet(QStringLiteral("pet_birthday")), QStringLiteral("20200229"));
+        QCOMPARE(Stored_Pet(QStringLiteral("pet_rabies")), QStringLiteral("continu"));
+        QCOMPARE(Stored_Pet(QStringLiteral("pet_health_insurance")), QStringLiteral("0"));
+        QCOMPARE(Stored_Pet(QStringLiteral("pet_image_file")), QString());
+        QCOMPARE(
+            Row_Count(QStringLiteral("code_table"), QStringLiteral("code = 'pet_kind' AND code_text = '柴'")),
+            1);
+
+        // Every filled box and the mail flag; not the blood type, not the insurance flag.
+        QCOMPARE(
+            Painted_Boxes(card, kColorInputChanged),
+            Sorted({QStringLiteral("owner_tel1"), QStringLiteral("owner_name"),
+                    QStringLiteral("owner_name_kana"), QStringLiteral("owner_post"),
+                    QStringLiteral("owner_addr1"), QStringLiteral("owner_addr2"), QStringLiteral("owner_dm"),
+                    QStringLiteral("pet_name"), QStringLiteral("pet_animal_kind"), QStringLiteral("pet_kind"),
+                    QStringLiteral("pet_sex"), QStringLiteral("pet_color_of_hair"),
+                    QStringLiteral("pet_doctor"), QStringLiteral("pet_birthday")}));
+        QCOMPARE(owner_record.found, -1);
+        QCOMPARE(pet_record.found, -1);
+        QCOMPARE(card.owner_pet_number->text(), QStringLiteral("1"));
+        QCOMPARE(card.pet_age->text(), QStringLiteral("( 0才 )"));
+        for (QPushButton* button : card.Command5)
+            QVERIFY(button->isEnabled());
+
+        // Saved again unchanged: nothing painted, the same status.
+        QTest::mouseClick(card.Command1, Qt::LeftButton);
+        QCOMPARE(card.StatusBar1_Panel1->text(), kSaved);
+        QVERIFY(Painted_Boxes(card, kColorInputChanged).isEmpty());
+        QCOMPARE(Row_Count(QStringLiteral("owner_table")), 1);
+        QCOMPARE(Row_Count(QStringLiteral("pet_table")), 1);
+    }
+
+    void aSaveThatFailsHalfWayStoresNothing()
+    {
+        Db_Execute(main_db(), QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON pet_table"
+                                             " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        Form1 card;
+        Fill_New_Card(card);
+        QVERIFY_THROWS_EXCEPTION(FatalError, card.Command1->click());
+        QCOMPARE(Row_Count(QStringLiteral("owner_table")), 0);
+        QCOMPARE(Row_Count(QStringLiteral("code_table"), QStringLiteral("code LIKE 'pet_%'")), 0);
+    }
+
+    void aChangedBoxIsStoredAndPainted_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("painted");
+        QTest::addColumn<int>("pets");  // of the owner, after the save
+        QTest::newRow("weight") << QStringLiteral("pet_weight") << QStringLiteral("6.5")
+                                << QStringList{QStringLiteral("pet_weight")} << 1;
+        QTest::newRow("blood type") << QStringLiteral("pet_blood_type") << QStringLiteral("B")
+                                    << QStringList{} << 1;
+        QTest::newRow("mobile number") << QStringLiteral("owner_tel2") << QStringLiteral("090-1111-2222")
+                                       << QStringList{QStringLiteral("owner_tel2")} << 1;
+        // A new name is a further pet of the owner: every box of it is new.
+        QTest::newRow("pet name")
+            << QStringLiteral("pet_name") << QStringLiteral("タロウ")
+            << Sorted({QStringLiteral("pet_name"), QStringLiteral("pet_animal_kind"),
+                       QStringLiteral("pet_kind"), QStringLiteral("pet_sex"),
+                       QStringLiteral("pet_color_of_hair"), QStringLiteral("pet_birthday"),
+                       QStringLiteral("pet_weight"), QStringLiteral("pet_health_insurance"),
+                       QStringLiteral("pet_health_insurance_no"), QStringLiteral("pet_doctor"),
+                       QStringLiteral("pet_rabies_entry_day"), QStringLiteral("pet_memo")})
+            << 2;
+    }
+    void aChangedBoxIsStoredAndPainted()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QStringList, painted);
+        QFETCH(int, pets);
+        Add_Stored_Owner_With_Pet();
+        Current_Owner_And_Pet(kTel, QStringLiteral("ポチ"));
+        Form1 card;
+        QWidget* widget = card.findChild<QWidget*>(box);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            edit->setText(text);
+        else
+            qobject_cast<QComboBox*>(widget)->setCurrentText(text);
+
+        QTest::mouseClick(card.Command1, Qt::LeftButton);
+        QCOMPARE(card.StatusBar1_Panel1->text(), kSaved);
+        QCOMPARE(Painted_Boxes(card, kColorInputChanged), painted);
+        QCOMPARE(Row_Count(QStringLiteral("owner_table")), 1);
+        QCOMPARE(Row_Count(QStringLiteral("pet_table")), pets);
+        QCOMPARE(card.owner_pet_number->text(), QString::number(pets));
+        const QString stored =
+            box.startsWith(QLatin1String("owner"))
+                ? Stored(QStringLiteral("owner_table"), box, QStringLiteral("owner_tel1 = ?"), {kTel})
+                : Stored_Pet(box, kTel, card.pet_name->text());
+        QCOMPARE(stored, text);
+    }
+
+    void aChangedTelephoneNumberIsANewOwner()
+    {
+        Add_Stored_Owner_With_Pet();
+        Current_Owner_And_Pet(kTel, QStringLiteral("ポチ"));
+        Form1 card;
+        card.owner_tel1->setText(QStringLiteral("03-9999-0000"));
+
+        QTest::mouseClick(card.Command1, Qt::LeftButton);
+        QCOMPARE(card.StatusBar1_Panel1->text(), kSaved);
+        QCOMPARE(Row_Count(QStringLiteral("owner_table")), 2);
+        QCOMPARE(Stored_Pet(QStringLiteral("pet_kind"), QStringLiteral("03-9999-0000")),
+                 QStringLiteral("柴"));
+        QCOMPARE(Stored_Pet(QStringLiteral("pet_kind")), QStringLiteral("柴"));
+        QCOMPARE(Row_Count(QStringLiteral("reservation_table"), QStringLiteral("reservation_owner_tel1 = ?"),
+                           {kTel}),
+                 2);
+        QCOMPARE(owner_record.owner_tel1, QStringLiteral("03-9999-0000"));
+        QVERIFY(Painted(card.owner_tel1, kColorInputChanged));
+        QVERIFY(Painted(card.pet_name, kColorInputChanged));
+    }
+
+    void deletingAnOwnerTakesItsPetsAndReservations()
+    {
+        Add_Stored_Owner_With_Pet();
+        Add_Pet(kTel, QStringLiteral("タマ"));
+        Add_Reservation(kTel, QStringLiteral("タマ"), QStringLiteral("5"), QStringLiteral("20210110"),
+                        QStringLiteral("予約"));
+        Add_Reservation(QStringLiteral("ALL"), QString(), QStringLiteral("9"), QStringLiteral("20210110"),
+                        QString());
+        Current_Owner_And_Pet(kTel, QStringLiteral("ポチ"));
+        Form1 card;
+
+        MsgBoxRecorder boxes;
+        boxes.answer(MsgResult::No);
+        QTest::mouseClick(card.owner_delete, Qt::LeftButton);
+        QCOMPARE(boxes.prompts(),
+                 QStringList{QStringLiteral("電話番号｢03-1234-5678｣｢山田｣さんの\r\n"
+                                            "飼主情報と全てのペット情報を削除します。よろしいですか？")});
+        QCOMPARE(boxes.boxes()[0].title, QStringLiteral("確認"));
+        QCOMPARE(card.StatusBar1_Panel1->text(),
+                 QStringLiteral("N000-999 電話番号｢03-1234-5678｣｢山田｣さんの削除処理を中断しました。"));
+        QCOMPARE(Row_Count(QStringLiteral("pet_table")), 2);
+
+        boxes.answer(MsgResult::Yes);
+        QTest::mouseClick(card.owner_delete, Qt::LeftButton);
+        QCOMPARE(card.StatusBar1_Panel1->text(),
+                 QStringLiteral("N000-003 電話番号｢03-1234-5678｣｢山田｣さんのデータは削除されました。"));
+        QCOMPARE(Row_Count(QStringLiteral("owner_table")), 0);
+        QCOMPARE(Row_Count(QStringLiteral("pet_table")), 0);
+        QCOMPARE(Row_Count(QStringLiteral("reservation_table")), 1);  // the day memo
+        QCOMPARE(card.owner_tel1->text(), QString());
+        QCOMPARE(card.pet_name->text(), QString());
+        QCOMPARE(owner_record.found, 0);
+        QCOMPARE(pet_record.found, 0);
+        for (QPushButton* button : card.Command5)
+            QVERIFY(!button->isEnabled());
+    }
+
+    void deletingAnOwnerThatIsNotStoredSaysSo()
+    {
+        Form1 card;
+        card.owner_tel1->setText(kTel);
+        card.owner_name->setText(QStringLiteral("山田"));
+        MsgBoxRecorder boxes;
+        boxes.answer(MsgResult::Yes);
+        QTest::mouseClick(card.owner_delete, Qt::LeftButton);
+        QCOMPARE(card.StatusBar1_Panel1->text(), QStringLiteral("E000-000 該当データは存在しません。"));
+        QCOMPARE(card.owner_tel1->text(), kTel);
+    }
+
+    void deletingAPetKeepsTheOwnersOtherPets()
+    {
+        Add_Stored_Owner_With_Pet();
+        Add_Pet(kTel, QStringLiteral("タマ"));
+        Add_Reservation(kTel, QStringLiteral("タマ"), QStringLiteral("5"), QStringLiteral("20210110"),
+                        QStringLiteral("予約"));
+        Current_Owner_And_Pet(kTel, QStringLiteral("ポチ"));
+        Form1 card;
+
+        MsgBoxRecorder boxes;
+        boxes.answer(MsgResult::No);
+        QTest::mouseClick(card.pet_delete, Qt::LeftButton);
+        QCOMPARE(boxes.prompts(),
+                 QStringList{QStringLiteral("｢ポチ｣ちゃんのペット情報を削除します。\r\nよろしいですか？")});
+        QCOMPARE(card.StatusBar1_Panel1->text(),
+                 QStringLiteral("N000-999 「ポチ｣ちゃんの削除処理を中断しました。"));
+        QCOMPARE(Row_Count(QStringLiteral("pet_table")), 2);
+
+        boxes.answer(MsgResult::Yes);
+        QTest::mouseClick(card.pet_delete, Qt::LeftButton);
+        QCOMPARE(card.StatusBar1_Panel1->text(), QStringLiteral("N000-003 データは削除されました。"));
+        QCOMPARE(Row_Count(QStringLiteral("pet_table")), 1);
+        QCOMPARE(Row_Count(QStringLiteral("reservation_table")), 1);
+        QCOMPARE(Stored_Pet(QStringLiteral("pet_name"), kTel, QStringLiteral("タマ")),
+                 QStringLiteral("タマ"));
+        QCOMPARE(card.pet_name->text(), QString());
+        QCOMPARE(card.owner_tel1->text(), kTel);
+        QCOMPARE(card.owner_pet_number->text(), QStringLiteral("2"));
+        QCOMPARE(owner_record.found, -1);
+        QCOMPARE(pet_record.found, 0);
+        for (QPushButton* button : card.Command5)
+            QVERIFY(!button->isEnabled());
+
+        // A pet that is not stored is reported, not "deleted".
+        card.pet_name->setText(QStringLiteral("ミケ"));
+        boxes.answer(MsgResult::Yes);
+        QTest::mouseClick(card.pet_delete, Qt::LeftButton);
+        QCOMPARE(card.StatusBar1_Panel1->text(), QStringLiteral("E000-000 該当データは存在しません。"));
+    }
+
+    void theDeleteButtonsWaitForTheMarksToGo()
+    {
+        Add_Stored_Owner_With_Pet();
+        Current_Owner_And_Pet(kTel, QStringLiteral("ポチ"));
+        Form1 card;
+        card.owner_tel1->setText(QStringLiteral("03-9999-0000"));
+        card.pet_name->setText(QStringLiteral("タロウ"));
+        QTest::mouseClick(card.Command1, Qt::LeftButton);
+        QVERIFY(Painted(card.owner_tel1, kColorInputChanged));
+
+        MsgBoxRecorder boxes;
+        boxes.answer(MsgResult::No);
+        boxes.answer(MsgResult::No);
+        QTest::mouseClick(card.owner_delete, Qt::LeftButton);
+        QTest::mouseClick(card.pet_delete, Qt::LeftButton);
+        QVERIFY(boxes.prompts().isEmpty());
+
+        QTest::mouseClick(card.StatusBar1, Qt::LeftButton);
+        QTest::mouseClick(card.owner_delete, Qt::LeftButton);
+        QTest::mouseClick(card.pet_delete, Qt::LeftButton);
+        QCOMPARE(boxes.prompts().size(), 2);
+    }
+
+    void theClearMenusEmptyBoxesAndRecords()
+    {
+        Add_Stored_Owner_With_Pet();
+        Current_Owner_And_Pet(kTel, QStringLiteral("ポチ"));
+        Form1 card;
+
+        card.mnu_pet_clear->trigger();
+        QCOMPARE(pet_record.found, 0);
+        QCOMPARE(owner_record.found, -1);
+        QCOMPARE(card.pet_name->text(), QString());
+        QCOMPARE(card.pet_age->text(), QString());
+        QCOMPARE(card.owner_tel1->text(), kTel);
+
+        card.mnu_all_clear->trigger();
+        QCOMPARE(owner_record.found, 0);
+        QCOMPARE(card.owner_tel1->text(), QString());
+        QCOMPARE(card.StatusBar1_Panel1->text(), QString());
+
+        // With both records empty a category button does nothing.
+        reserve_kind = -1;
+        QTest::mouseClick(card.Command5[2], Qt::LeftButton);
+        QCOMPARE(reserve_kind, -1);
+    }
+
+    void theCategoryButtonsHandOverAndRedrawThePet()
+    {
+        Add_Stored_Owner_With_Pet();
+        Current_Owner_And_Pet(kTel, QStringLiteral("ポチ"));
+        Form1 card;
+        card.pet_weight->setText(QStringLiteral("99"));
+
+        QTest::mouseClick(card.Command5[3], Qt::LeftButton);
+        QCOMPARE(reserve_kind, 3);
+        QCOMPARE(reserve_yyyy, QStringLiteral("2021"));
+        QCOMPARE(reserve_mm, QStringLiteral("01"));
+        QCOMPARE(reserve_dd, QStringLiteral("01"));
+        QCOMPARE(card.pet_weight->text(), QStringLiteral("5"));  // the stored pet again
+
+        QTest::mouseClick(card.Command5[1], Qt::RightButton);
+        QCOMPARE(reserve_kind, 1);
+        QCOMPARE(work_date, QStringLiteral("2020.11.20"));
+        QTest::mouseClick(card.Command5[0], Qt::RightButton);
+        QCOMPARE(work_date, kNoDate);
+    }
+
+    void closingReleasesTheLockTakenForTheCard()
+    {
+        Add_Stored_Owner_With_Pet();
+        Current_Owner_And_Pet(kTel, QStringLiteral("ポチ"));
+        OwnerLockHolder lock;
+        QCOMPARE(lock.take(owner_record), QString());
+        {
+            Form1 card;
+            card.owner_lock = std::move(lock);
+            card.mnu_all_clear->trigger();  // the card no longer shows the owner it was opened for
+            card.done(QDialog::Rejected);
+        }
+        QCOMPARE(Row_Count(QStringLiteral("owner_lock_table")), 0);
+
+        // A card opened by a window that holds the lock leaves that lock alone.
+        OwnerLockHolder accounting;
+        QCOMPARE(accounting.take(owner_record), QString());
+        {
+            Form1 card;
+            card.done(QDialog::Rejected);
+        }
+        QCOMPARE(Row_Count(QStringLiteral("owner_lock_table")), 1);
+    }
+
+    void printingTakesTheStoredOwnerNotTheEdits()
+    {
+        PrintCapture capture;
+        Print_Settings_Init();
+        QFile::copy(Dist_File(QStringLiteral("OWNER_PET.PRP")), home_->file(QStringLiteral("OWNER_PET.PRP")));
+        Add_Stored_Owner_With_Pet();
+        Current_Owner_And_Pet(kTel, QStringLiteral("ポチ"));
+        Form1 card;
+        card.show();
+        QVERIFY(QTest::qWaitForWindowActive(&card));
+        card.owner_name->setText(QStringLiteral("鈴木"));
+
+        MsgBoxRecorder boxes;  // the first printout asks for the set-up
+        QTest::keyClick(&card, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(capture.files().size(), 1);
+        const QString text = Pdf_Text(capture.files()[0]);
+        QVERIFY(text.contains(QStringLiteral("山田")));
+        QVERIFY(!text.contains(QStringLiteral("鈴木")));
+    }
+
+private:
+    std::unique_ptr<TempHome> home_;
+};
+
+QTEST_MAIN(OwnerCardTest)
+#include "owner_card_test.moc"
