@@ -70,15 +70,6 @@ QString Weekday_Char(const QString& date)
     return Weekday_Mark_Get(date).mid(1, 1);
 }
 
-// "m月d日"; a text that is no date is shown as it stands.
-QString Month_Day_Text(const QString& date)
-{
-    const QDate d = Date_From_Text(date);
-    if (!d.isValid())
-        return date;
-    return QStringLiteral("%1月%2日").arg(d.month()).arg(d.day());
-}
-
 }  // namespace
 
 void Schedule_Derived_Set(ScheduleRec& s)

@@ -128,3 +128,11 @@ QDate Date_From_Text(const QString& text)
         return {};
     return QDate(year, month, day);
 }
+
+QString Month_Day_Text(const QString& date)
+{
+    const QDate d = Date_From_Text(date);
+    if (!d.isValid())
+        return date;
+    return QStringLiteral("%1月%2日").arg(d.month()).arg(d.day());
+}

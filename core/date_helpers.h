@@ -32,3 +32,7 @@ QString Weekday_Mark_Get(const QString& date);
 // The date of yyyymmdd or yyyy?mm?dd (years 100 to 9999); an invalid date for
 // any other text.
 QDate Date_From_Text(const QString& text);
+
+// "m月d日" (month and day without leading zeros); a text that is no date is
+// given back as it stands.
+QString Month_Day_Text(const QString& date);

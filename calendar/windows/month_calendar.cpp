@@ -1,7 +1,14 @@
 #include "calendar/windows/month_calendar.h"
 
+#include "calendar/day_marks.h"
+#include "calendar/day_tabs.h"
+#include "calendar/holiday_marks.h"
 #include "calendar/month_grid.h"
+#include "calendar/schedule_bars.h"
+#include "core/data_files.h"
 #include "core/date_helpers.h"
+#include "core/widgets/flex_grid.h"
+#include "core/widgets/grid_helpers.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/twips.h"
@@ -10,6 +17,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabBar>
 
 namespace {
 
@@ -23,13 +31,22 @@ constexpr QRect kEventLinePlace = Twips_Rect(270, 1050, 1550, 210);
 constexpr QRect kGageMarkPlace = Twips_Rect(1110, 840, 195, 195);
 constexpr QRect kMemoMarkPlace = Twips_Rect(1320, 840, 195, 195);
 constexpr QRect kReservationMarkPlace = Twips_Rect(1530, 1035, 195, 195);
-constexpr QRect kScheduleBarPlace = Twips_Rect(270, 990, 1490, 195);
+constexpr int kScheduleBarWidth = 1490;
+constexpr int kScheduleBarHeight = 195;
+constexpr QRect kScheduleBarPlace = Twips_Rect(270, 990, kScheduleBarWidth, kScheduleBarHeight);
 constexpr QRect kPrevMonthPlace = Twips_Rect(270, 60, 900, 360);
 constexpr QRect kNextMonthPlace = Twips_Rect(10130, 60, 900, 360);
 constexpr QRect kYearPlace = Twips_Rect(3900, 90, 900, 390);
 constexpr QRect kMonthNumberPlace = Twips_Rect(4860, 0, 900, 510);
 constexpr QRect kMonthNamePlace = Twips_Rect(5820, 90, 2400, 390);
-constexpr QSize kPanelSize = Twips_Size(11100, 7650);
+constexpr QRect kDayTabsFramePlace = Twips_Rect(11130, 540, 3570, 3150);
+constexpr QRect kTabStripPlace = Twips_Rect(60, 0, 3450, 330);
+constexpr QPoint kTodayEventPlace(Twips(60), Twips(390));
+constexpr QSize kPanelSize = Twips_Size(14700, 7650);
+
+// The month's schedule list: seven columns, the first the only one shown.
+constexpr std::array<int, 7> kTodayEventWidths = {3450, 0, 0, 0, 0, 0, 0};
+constexpr int kTodayEventHeight = 2630;
 
 // Offsets of the build, in twips.
 constexpr int kCellOverlap = Twips(15);
@@ -53,6 +70,13 @@ protected:
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 };
+
+// A template's size in twips: its design value while it keeps the design
+// size in pixels, else its size in pixels.
+int Template_Twips(int pixels, int design_twips)
+{
+    return Twips(design_twips) == pixels ? design_twips : Pixels_To_Twips(pixels);
+}
 
 QFont Calendar_Font(int pixel_size, bool bold = false)
 {
@@ -132,6 +156,7 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("MonthCalendar"));
     resize(kPanelSize);
     Controls_Create();
+    Day_Tabs_Create();
 }
 
 void MonthCalendar::Controls_Create()
@@ -221,6 +246,28 @@ void MonthCalendar::Controls_Create()
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Shape1->setGeometry(kDayCellPlace);
     Shape1->hide();
+}
+
+void MonthCalendar::Day_Tabs_Create()
+{
+    Frame7 = new QFrame(this);
+    Frame7->setObjectName(QStringLiteral("Frame7"));
+    Frame7->setGeometry(kDayTabsFramePlace);
+
+    TabStrip1 = new QTabBar(Frame7);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->setGeometry(kTabStripPlace);
+    TabStrip1->setExpanding(false);
+    TabStrip1->setFont(Calendar_Font(12));
+    TabStrip1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
+    for (int tab = 0; tab < 3; ++tab)
+        TabStrip1->addTab(QString());
+
+    Grid_Today_Event = new FlexGrid(Frame7);
+    Grid_Today_Event->setObjectName(QStringLiteral("Grid_Today_Event"));
+    Grid_Today_Event->move(kTodayEventPlace);
+    Grid_Today_Event->setFixedCols(0);
+    Grid_Today_Event->setToolTip(QStringLiteral("ﾀﾞﾌﾞﾙｸﾘｯｸでｽｹｼﾞｭｰﾙを再表示します。"));
 }
 
 QString MonthCalendar::Shape1_Tag() const
@@ -376,13 +423,96 @@ void MonthCalendar::Month_Event_Set(int cell, const QString& text)
     line->show();
 }
 
-// Cage, memo and reservation marks.
-void MonthCalendar::Month_Marks_Set(const QString&) {}
-// Holiday and anniversary rules on the cells.
-void MonthCalendar::Month_Holidays_Apply(const QString&) {}
-// Schedule bars.
-void MonthCalendar::Month_Schedules_Draw(const QString&) {}
-// Captions of the day tabs.
-void MonthCalendar::Tab_Init(const QString&) {}
-// The month's schedule list.
-void MonthCalendar::Grid_Today_Event_Init(const QString&) {}
+void MonthCalendar::Month_Marks_Set(const QString& strDate)
+{
+    const DayMarks marks = Month_Marks_Read(strDate);
+    const auto show = [](QLabel* mark) {
+        mark->raise();
+        mark->show();
+    };
+    for (int n = 1; n <= kCells; ++n) {
+        if (marks.cage[n]) {
+            gage_Image[n]->setToolTip(Cage_Mark_Tip(marks.cage_no[n]));
+            gage_Image[n]->setProperty(kTag, marks.cage_no[n]);
+            show(gage_Image[n]);
+        }
+        if (marks.memo[n])
+            show(memo_Image[n]);
+        if (marks.reservation[n])
+            show(schedule_Image[n]);
+    }
+}
+
+void MonthCalendar::Month_Holidays_Apply(const QString& strDate)
+{
+    for (const auto& [cell, rule] : Month_Holiday_Marks(strDate)) {
+        Month_Holiday_Set(cell, rule);
+        Month_Event_Set(cell, holidays[rule].name);
+    }
+}
+
+void MonthCalendar::Month_Schedules_Draw(const QString& strDate)
+{
+    const QLabel* template_bar = schedule_lbl[0];
+    for (QLabel* bar : schedule_lbl) {
+        bar->setGeometry(template_bar->x(), template_bar->y(), template_bar->width(), bar->height());
+        bar->clear();
+        bar->setProperty(kTag, QString());
+        bar->setToolTip(QString());
+        Back_Color_Set(bar, kColorWindow);
+        Fore_Color_Set(bar, kColorWindowText);
+        bar->hide();
+    }
+
+    BarGeometry geometry;
+    for (int n = 1; n <= kCells; ++n)
+        geometry.cell_origin[n] = day_Label[n]->pos() * kTwipsPerPixel;
+    geometry.bar_size = QSize(Template_Twips(template_bar->width(), kScheduleBarWidth),
+                              Template_Twips(template_bar->height(), kScheduleBarHeight));
+    const ScheduleBarLayout layout = Month_Schedule_Bars(strDate, geometry);
+    for (int i = 1; i <= kBars; ++i) {
+        const ScheduleBar& placed = layout.bars[i];
+        if (placed.schedule < 0)
+            continue;
+        const ScheduleRec& schedule = schedules[placed.schedule];
+        QLabel* bar = schedule_lbl[i];
+        bar->setText(schedule.subject);
+        bar->setProperty(kTag, QString::number(placed.schedule));
+        bar->setToolTip(schedule.display_text);
+        bar->setGeometry(
+            Twips_Rect(placed.place.x(), placed.place.y(), placed.place.width(), placed.place.height()));
+        bar->show();
+        bar->raise();
+    }
+    for (const int front : layout.raised)
+        schedule_lbl[front]->raise();
+}
+
+void MonthCalendar::Tab_Init(const QString& date)
+{
+    const std::array<QString, 3> captions = Day_Tab_Captions(date);
+    for (int tab = 0; tab < static_cast<int>(captions.size()); ++tab)
+        TabStrip1->setTabText(tab, captions[tab]);
+}
+
+void MonthCalendar::Grid_Today_Event_Init(const QString& date)
+{
+    FlexGrid* grid = Grid_Today_Event;
+    grid->setRedraw(false);
+    grid->setRows(1);
+    grid->setCols(static_cast<int>(kTodayEventWidths.size()));
+    int width = 0;
+    for (int col = 0; col < grid->cols(); ++col) {
+        grid->setColWidth(col, kTodayEventWidths[col]);
+        grid->setTextMatrix(0, col, col == 0 ? QStringLiteral("内　容") : QString());
+        width += kTodayEventWidths[col];
+    }
+    grid->resize(Twips(width), Twips(kTodayEventHeight));
+    for (const ScheduleListRow& row : Month_Schedule_List(date)) {
+        const int r = grid->rows();
+        grid->setRows(r + 1);
+        grid->setTextArray(Grid_Index(grid, 0, r), row.summary);
+        grid->setTextArray(Grid_Index(grid, 2, r), QString::number(row.schedule));
+    }
+    grid->setRedraw(true);
+}

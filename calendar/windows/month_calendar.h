@@ -4,14 +4,17 @@
 #include <QWidget>
 #include <array>
 
+class FlexGrid;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QTabBar;
 
 // The month calendar of the main window: six week rows of day cells under the
-// month's name and the weekday headings. Every control array keeps element 0
-// as the hidden template that fixes size, colours and the place of row 1,
-// column 1; the cells are placed relative to it on every build.
+// month's name and the weekday headings, with the tabs of the selected day
+// beside them. Every control array keeps element 0 as the hidden template
+// that fixes size, colours and the place of row 1, column 1; the cells are
+// placed relative to it on every build.
 class MonthCalendar : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +30,10 @@ public:
     void Month_Event_Set(int cell, const QString& text);
     // Moves the selection to a cell and refreshes what shows the selected day.
     void day_label_Select(int cell);
+    // Captions of the day tabs for the date ("yyyy/mm/dd").
+    void Tab_Init(const QString& date);
+    // The month's schedule list: the schedules that start in the date's month.
+    void Grid_Today_Event_Init(const QString& date);
 
     // The selected date kept by the selection frame.
     QString Shape1_Tag() const;
@@ -52,6 +59,9 @@ public:
     QLabel* Label16 = nullptr;  // English month name
     QLabel* Label17 = nullptr;  // year
     QLabel* Label18 = nullptr;  // month number
+    QFrame* Frame7 = nullptr;   // holds the day tabs and their panes
+    QTabBar* TabStrip1 = nullptr;
+    FlexGrid* Grid_Today_Event = nullptr;
 
 signals:
     // The selected day changed: the main window fills the day's reservations.
@@ -59,6 +69,7 @@ signals:
 
 private:
     void Controls_Create();
+    void Day_Tabs_Create();
     void Controls_Reset();
     void Week_Headings_Place();
     void Cells_Place();
@@ -68,6 +79,4 @@ private:
     void Month_Marks_Set(const QString& strDate);
     void Month_Holidays_Apply(const QString& strDate);
     void Month_Schedules_Draw(const QString& strDate);
-    void Tab_Init(const QString& date);
-    void Grid_Today_Event_Init(const QString& date);
 };

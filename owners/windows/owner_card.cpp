@@ -5,6 +5,7 @@
 #include "core/forms_state.h"
 #include "core/handover.h"
 #include "core/message_table.h"
+#include "core/picture_list.h"
 #include "core/text_helpers.h"
 #include "core/visit_dates.h"
 #include "core/widgets/form_title.h"
@@ -13,6 +14,7 @@
 #include "owners/owner_card_store.h"
 #include "owners/owner_card_values.h"
 #include "owners/windows/owner_card_print.h"
+#include "owners/windows/photo_album.h"
 #include "owners/windows/post_address_fill.h"
 #include "platform/clock.h"
 #include "platform/database.h"
@@ -194,6 +196,8 @@ void Form1::Layout_Build()
     connect(pet_delete, &QPushButton::clicked, this, &Form1::pet_delete_Click);
 
     Frame10 = Frame(client, QStringLiteral("Frame10"), QStringLiteral("画像"), 11520, 0, 2700, 7995);
+    album = new PhotoAlbum(Frame10);
+    connect(album, &PhotoAlbum::status_changed, this, &Form1::Status_Set);
 
     StatusBar1 = new QStatusBar(client);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -429,6 +433,7 @@ void Form1::Form_Load()
         Category_Buttons_Enable(true);
         Status_Set(QString());
     }
+    album->picture_init();
     adjustSize();
     Center_On_Screen(this);
 }
@@ -441,6 +446,7 @@ void Form1::done(int result)
 
 void Form1::Form_Unload()
 {
+    Picture_Comment_Update();
     owner_lock.release();
     forms_state[kCardFormNumber].open = false;
 }
@@ -726,8 +732,10 @@ void Form1::Command1_Click()
     Status_Set(Pet_Read(tel, name, QStringLiteral("eq"), owner_record, pet_record));
     Pet_Schedule_Read(owner_record.owner_tel1, pet_record.pet_name);
     pet_show();
-    if (pet_record.found == -1)
+    if (pet_record.found == -1) {
         Category_Buttons_Enable(true);
+        album->picture_init();
+    }
     if (StatusBar1_Panel1->text().isEmpty())
         Status_Set(Message_Get(QStringLiteral("N000-000"), QStringLiteral("入力情報を反映しました。")));
 }

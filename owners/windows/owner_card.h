@@ -18,6 +18,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
+class PhotoAlbum;
 
 // The owner and pet card: one owner and one pet of that owner, shown from
 // owner_record and pet_record, checked and saved together, deleted, and the
@@ -102,6 +103,7 @@ public:
     QPushButton* pet_delete = nullptr;
 
     QGroupBox* Frame10 = nullptr;  // "画像": the pet's photo album
+    PhotoAlbum* album = nullptr;
     QCalendarWidget* MonthView1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QLabel* StatusBar1_Panel1 = nullptr;  // the panel the card writes its messages into

@@ -60,23 +60,6 @@ QStringList Sorted(QStringList names)
     return names;
 }
 
-// A new owner with a pet, every required box filled.
-void Fill_New_Card(Form1& card)
-{
-    QTest::keyClicks(card.owner_tel1, kTel);
-    card.owner_name->setText(QStringLiteral("山田"));
-    card.owner_name_kana->setText(QStringLiteral("ヤマダ"));
-    card.owner_post->setText(QStringLiteral("123-4567"));
-    card.owner_addr1->setText(QStringLiteral("東京都千代田区"));
-    card.owner_addr2->setText(QStringLiteral("1-2-3"));
-    card.pet_name->setText(QStringLiteral("ポチ"));
-    card.pet_animal_kind->setCurrentText(QStringLiteral("犬"));
-    card.pet_kind->setCurrentText(QStringLiteral("柴"));
-    card.pet_sex->setCurrentText(QStringLiteral("オス"));
-    card.pet_color_of_hair->setCurrentText(QStringLiteral("茶"));
-    card.pet_doctor->setCurrentText(QStringLiteral("佐藤"));
-}
-
 QString Stored(const QString& table, const QString& column, const QString& where, const QVariantList& params)
 {
     const Recordset rs(main_db(),

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/data_files.h"
+#include "core/db_access.h"
+#include "platform/database.h"
+#include "tests/core/record_rows.h"
+
+#include <QString>
+
+// Day memos and cage uses for the calendar tests, written straight into the
+// open clinic database, and schedules put into the table.
+
+inline void Add_Memo(const QString& yyyymmdd, const QString& text)
+{
+    Db_Execute(main_db(),
+               QStringLiteral("INSERT INTO reservation_table (reservation_owner_tel1, reservation_pet_name,"
+                              " reservation_no, reservation_yyyy, reservation_mmdd, reservation_status,"
+                              " reservation_notices) VALUES ('ALL', 'ALL', '9', ?, ?, '', ?)"),
+               {yyyymmdd.left(4), yyyymmdd.mid(4), text});
+}
+
+inline void Add_Cage_Use(const QString& cage, const QString& to_day, const QString& status)
+{
+    Db_Execute(
+        main_db(),
+        QStringLiteral("INSERT INTO gage_table (gage_no, owner_tel1, owner_name, pet_name, from_day,"
+                       " to_day, notice, status_) VALUES (?, '03-1', '山田', 'ポチ', '20240101', ?, '', ?)"),
+        {cage, to_day, status});
+}
+
+inline void Add_Schedule(int entry, const QString& subject, const QString& start, const QString& end)
+{
+    ScheduleRec& s = schedules[entry];
+    s = ScheduleRec{};
+    s.kind = QStringLiteral("9000");
+    s.subject = subject;
+    s.start_date = start;
+    s.end_date = end;
+    s.start_time = QStringLiteral("09:00");
+    s.end_time = QStringLiteral("17:00");
+    Schedule_Derived_Set(s);
+}
