@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QSerialPort>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
 #include <utility>
 
@@ -175,6 +176,12 @@ int Vb_Key_Code(const QKeyEvent* event)
     }
 }
 
+int Vb_Shift(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) + (modifiers & Qt::ControlModifier ? 2 : 0) +
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
 void Back_Color_Set(std::initializer_list<QWidget*> boxes, bool enabled)
 {
     for (QWidget* box : boxes) {
@@ -247,6 +254,7 @@ void Form2::Layout_Build()
     Menus_Build();
     adjustSize();
     client->installEventFilter(this);
+    month_calendar->TabStrip1->installEventFilter(this);
 }
 
 void Form2::Search_Panel_Build(QWidget* client)
@@ -666,7 +674,6 @@ void Form2::Grid_DB_RowColChange()
 
 void Form2::Form_Relocation()
 {
-    // The panes of the day tabs are shown by the tabs themselves.
     int width = Width(Frame8);
     if (current_display_style.schedule_weekly == 1)
         width = Width(Grid_Week);
@@ -728,6 +735,9 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
             Grid_DB_KeyDown(key_code);
             return true;
         }
+    } else if (watched == month_calendar->TabStrip1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        Move_Object(month_calendar->TabStrip1, Vb_Key_Code(key), Vb_Shift(key->modifiers()));
     } else if (watched == tel_no && event->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, tel_no, [this] { Text_Select_All(tel_no); });
     }

@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -498,6 +499,15 @@ private slots:
         for (int press = 0; press < 20; ++press)
             window->Move_Object(&target, 38, 7);
         QCOMPARE(target.height(), 0);
+
+        // Keys in the tab strip move it; the tab strip still gets them.
+        QTabBar* tabs = window->month_calendar->TabStrip1;
+        const QPoint before = tabs->pos();
+        for (int press = 0; press < 3; ++press)
+            QTest::keyClick(tabs, Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+        QCOMPARE(tabs->pos(), QPoint(Twips(Pixels_To_Twips(before.x()) + 72), before.y()));
+        QTest::keyClick(tabs, Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(tabs->pos(), QPoint(Twips(Pixels_To_Twips(before.x()) + 72), before.y()));
     }
 
     void aMouseMoveOverTheBareWindowResetsTheMonthButtons()
