@@ -73,6 +73,7 @@ Form2& Main_Window()
         db_setting.db_file = file.fileName();
         DB_Close();
         DB_Open();
+        Clock_Set(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
         Hospital_Info_Load();
         Schedule_Kind_Names_Init();
         Message_Table_Init();
@@ -151,6 +152,24 @@ static void BM_Kana_Row(benchmark::State& state)
     state.counters["rows"] = window.Grid_DB->rows() - 1;
 }
 BENCHMARK(BM_Kana_Row)->Unit(benchmark::kMillisecond);
+
+// A reservation search of one month of the busy year (about 5,000 rows), and
+// one with every part free, which lists all 300,000 reservations.
+static void BM_Reservation_Search(benchmark::State& state)
+{
+    Form2& window = Main_Window();
+    window.key_kind->setCurrentIndex(4);
+    window.Combo3->setCurrentIndex(state.range(0) ? 0 : 2);
+    window.Combo4->setCurrentIndex(state.range(0) ? 0 : 3);
+    for (auto _ : state) {
+        window.Command6_Click();
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = window.Grid_DB->rows() - 1;
+    window.Combo3->setCurrentIndex(0);
+    window.Combo4->setCurrentIndex(0);
+}
+BENCHMARK(BM_Reservation_Search)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The refresh after a modal window, with the full owner list.
 static void BM_Refresh(benchmark::State& state)
