@@ -402,6 +402,26 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    void aDoubleClickOnAReservationHandsItsCategoryAndDateOver()
+    {
+        Three_Owners();
+        Add_Reservation(QStringLiteral("0612"), QStringLiteral("ハナ"), QStringLiteral("5"),
+                        QStringLiteral("20240305"), QStringLiteral("予約"));
+        const auto window = Started();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->key_kind->setCurrentIndex(4);
+        window->Command6_Click();
+        auto* view = static_cast<QTableView*>(window->Grid_DB->view());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                           view->visualRect(view->model()->index(0, 13)).center());
+        QCOMPARE(reserve_kind, 5);
+        QCOMPARE(reserve_yyyy + reserve_mm + reserve_dd, QStringLiteral("20240305"));
+        QCOMPARE(owner_record.owner_name, QStringLiteral("田中"));
+        QCOMPARE(pet_record.pet_name, QStringLiteral("ハナ"));
+        QCOMPARE(Row_Count(QStringLiteral("owner_lock_table")), 0);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     void theNewOwnerAndNewPetButtonsOpenTheCard()
     {
         Three_Owners();
