@@ -31,8 +31,8 @@ const ClinicData& Big_Clinic()
         spec.reservations_per_month = 5000;
         spec.reservation_years = 5;
         ClinicData data(spec);
-        Code_Table_Write({QStringLiteral("hospital"), QStringLiteral("さくら動物病院"), QStringLiteral("0"), {}},
-                         kAllPcs);
+        Code_Table_Write(
+            {QStringLiteral("hospital"), QStringLiteral("さくら動物病院"), QStringLiteral("0"), {}}, kAllPcs);
         return data;
     }();
     return clinic;

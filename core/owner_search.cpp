@@ -42,8 +42,8 @@ std::vector<OwnerSearchRow> Owner_Rows(const QString& where, const QString& orde
 {
     std::vector<OwnerSearchRow> rows;
     Recordset rs(main_db(),
-                 QStringLiteral("SELECT ") + kOwnerPetColumns + kOwnerPetFrom + where + QStringLiteral(" ORDER BY ") +
-                     order + QStringLiteral(", o.rowid, p.rowid"),
+                 QStringLiteral("SELECT ") + kOwnerPetColumns + kOwnerPetFrom + where +
+                     QStringLiteral(" ORDER BY ") + order + QStringLiteral(", o.rowid, p.rowid"),
                  params);
     for (; !rs.eof(); rs.move_next()) {
         rows.push_back({rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4), rs.text(5), rs.text(6),
@@ -93,22 +93,23 @@ void Total_Counts_Refresh()
         const Recordset rs(main_db(), QStringLiteral("SELECT count(*) FROM owner_table"));
         total_owner_count = rs.value(0).toInt();
     }
-    const Recordset rs(main_db(), QStringLiteral("SELECT count(*) FROM owner_table o"
-                                                 " INNER JOIN pet_table p ON o.owner_tel1 = p.pet_owner_tel1"));
+    const Recordset rs(main_db(),
+                       QStringLiteral("SELECT count(*) FROM owner_table o"
+                                      " INNER JOIN pet_table p ON o.owner_tel1 = p.pet_owner_tel1"));
     total_pet_count = rs.value(0).toInt();
 }
 
 QString Search_Pattern(const QString& text, int match)
 {
     switch (match) {
-    case 0:
-        return text;
-    case 1:
-        return text + kWildcard;
-    case 2:
-        return kWildcard + text + kWildcard;
-    default:
-        return QString();
+        case 0:
+            return text;
+        case 1:
+            return text + kWildcard;
+        case 2:
+            return kWildcard + text + kWildcard;
+        default:
+            return QString();
     }
 }
 
@@ -161,8 +162,8 @@ std::vector<OwnerSearchRow> Owner_Kana_Search(int kana_row)
     const QString order = QStringLiteral("o.owner_name_kana");
     if (kana_row == kKanaRowOther) {
         const QString all = All_Kana_Chars();
-        return Owner_Rows(QStringLiteral("o.owner_name_kana IS NULL OR ") + first + QStringLiteral(" NOT IN (") +
-                              Marks(all.size()) + QLatin1Char(')'),
+        return Owner_Rows(QStringLiteral("o.owner_name_kana IS NULL OR ") + first +
+                              QStringLiteral(" NOT IN (") + Marks(all.size()) + QLatin1Char(')'),
                           order, Char_Values(all));
     }
     const QString chars = Kana_Row_Chars(kana_row);
@@ -182,28 +183,30 @@ QString Reserve_Date_Pattern(const QString& year, const QString& month, const QS
     return part(year, 4) + part(month, 2) + part(day, 2);
 }
 
-std::vector<ReserveSearchRow> Reserve_Search(const QString& date, const QString& category, const QString& status)
+std::vector<ReserveSearchRow> Reserve_Search(const QString& date, const QString& category,
+                                             const QString& status)
 {
     QString pattern = date.isEmpty() ? kWildcard : date;
     if (pattern.size() == 10)
         pattern = pattern.left(4) + pattern.mid(5, 2) + pattern.mid(8, 2);
     std::vector<ReserveSearchRow> rows;
     {
-        Recordset rs(main_db(),
-                     QStringLiteral("SELECT o.owner_tel1, o.owner_name, o.owner_name_kana, r.reservation_pet_name,"
-                                    " o.owner_no, o.owner_dm, o.owner_post, o.owner_addr1, o.owner_addr2,"
-                                    " r.reservation_yyyy, r.reservation_mmdd, r.reservation_no, r.reservation_status"
-                                    " FROM reservation_table r"
-                                    " INNER JOIN owner_table o ON o.owner_tel1 = r.reservation_owner_tel1"
-                                    " WHERE r.reservation_no") +
-                         QLatin1String(kLikeEscape) + QStringLiteral(" AND r.reservation_yyyy") +
-                         QLatin1String(kLikeEscape) + QStringLiteral(" AND r.reservation_mmdd") +
-                         QLatin1String(kLikeEscape) + QStringLiteral(" AND r.reservation_status") +
-                         QLatin1String(kLikeEscape) + QStringLiteral(" ORDER BY o.owner_name, r.rowid"),
-                     {Jet_Like(category), Jet_Like(pattern.left(4)), Jet_Like(pattern.right(4)), Jet_Like(status)});
+        Recordset rs(
+            main_db(),
+            QStringLiteral("SELECT o.owner_tel1, o.owner_name, o.owner_name_kana, r.reservation_pet_name,"
+                           " o.owner_no, o.owner_dm, o.owner_post, o.owner_addr1, o.owner_addr2,"
+                           " r.reservation_yyyy, r.reservation_mmdd, r.reservation_no, r.reservation_status"
+                           " FROM reservation_table r"
+                           " INNER JOIN owner_table o ON o.owner_tel1 = r.reservation_owner_tel1"
+                           " WHERE r.reservation_no") +
+                QLatin1String(kLikeEscape) + QStringLiteral(" AND r.reservation_yyyy") +
+                QLatin1String(kLikeEscape) + QStringLiteral(" AND r.reservation_mmdd") +
+                QLatin1String(kLikeEscape) + QStringLiteral(" AND r.reservation_status") +
+                QLatin1String(kLikeEscape) + QStringLiteral(" ORDER BY o.owner_name, r.rowid"),
+            {Jet_Like(category), Jet_Like(pattern.left(4)), Jet_Like(pattern.right(4)), Jet_Like(status)});
         for (; !rs.eof(); rs.move_next()) {
-            rows.push_back({{rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4), rs.text(5), rs.text(6),
-                             rs.text(7), rs.text(8), QString()},
+            rows.push_back({{rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4), rs.text(5),
+                             rs.text(6), rs.text(7), rs.text(8), QString()},
                             Date_Format(rs.text(9) + rs.text(10), QStringLiteral("yyyy.mm.dd")),
                             Reserve_Kind_Name(rs.text(11)),
                             rs.text(12)});

@@ -73,4 +73,5 @@ QString Reserve_Date_Pattern(const QString& year, const QString& month, const QS
 // Every reservation whose category, date and status match the patterns, with
 // its owner, ordered by owner name. The date pattern has 8 characters
 // (yyyymmdd, "" means "*"); a 10-character date loses its separators.
-std::vector<ReserveSearchRow> Reserve_Search(const QString& date, const QString& category, const QString& status);
+std::vector<ReserveSearchRow> Reserve_Search(const QString& date, const QString& category,
+                                             const QString& status);

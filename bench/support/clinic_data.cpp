@@ -65,9 +65,10 @@ void Owners_Insert(const QSqlDatabase& db, int owners)
     Inserter pet_row(db, QStringLiteral("INSERT INTO pet_table (pet_owner_tel1, pet_name, pet_animal_kind)"
                                         " VALUES (?, ?, ?)"));
     for (int owner = 0; owner < owners; ++owner) {
-        owner_row.insert({ClinicData::Family_Name(owner) + QStringLiteral(" %1").arg(owner),
-                          kReadingStarts[owner % kReadingStarts.size()] + QStringLiteral("イヌシ%1").arg(owner),
-                          Owner_Tel(owner), QString::number(owner + 1)});
+        owner_row.insert(
+            {ClinicData::Family_Name(owner) + QStringLiteral(" %1").arg(owner),
+             kReadingStarts[owner % kReadingStarts.size()] + QStringLiteral("イヌシ%1").arg(owner),
+             Owner_Tel(owner), QString::number(owner + 1)});
         for (int pet = 0; pet <= owner % 2; ++pet)
             pet_row.insert({Owner_Tel(owner), Pet_Name(owner, pet),
                             pet == 0 ? QStringLiteral("犬") : QStringLiteral("猫")});
@@ -76,9 +77,10 @@ void Owners_Insert(const QSqlDatabase& db, int owners)
 
 void Reservations_Insert(const QSqlDatabase& db, const ClinicDataSpec& spec, QRandomGenerator& random)
 {
-    Inserter row(db, QStringLiteral("INSERT INTO reservation_table (reservation_owner_tel1, reservation_pet_name, "
-                                    "reservation_no, reservation_yyyy, reservation_mmdd, reservation_status, "
-                                    "reservation_notices, reservation_time) VALUES (?, ?, ?, ?, ?, ?, '', ?)"));
+    Inserter row(
+        db, QStringLiteral("INSERT INTO reservation_table (reservation_owner_tel1, reservation_pet_name, "
+                           "reservation_no, reservation_yyyy, reservation_mmdd, reservation_status, "
+                           "reservation_notices, reservation_time) VALUES (?, ?, ?, ?, ?, ?, '', ?)"));
     for (int year = spec.month.year() - spec.reservation_years + 1; year <= spec.month.year(); ++year) {
         for (int month = 1; month <= 12; ++month) {
             const int length = QDate(year, month, 1).daysInMonth();
@@ -88,7 +90,9 @@ void Reservations_Insert(const QSqlDatabase& db, const ClinicDataSpec& spec, QRa
                 const int day = random.bounded(length) + 1;
                 row.insert({Owner_Tel(owner), Pet_Name(owner, pet), QString::number(random.bounded(7)),
                             QString::number(year),
-                            QStringLiteral("%1%2").arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0')),
+                            QStringLiteral("%1%2")
+                                .arg(month, 2, 10, QLatin1Char('0'))
+                                .arg(day, 2, 10, QLatin1Char('0')),
                             random.bounded(2) ? QStringLiteral("予約") : QStringLiteral("来院済"),
                             QStringLiteral("%1:%2")
                                 .arg(9 + random.bounded(9), 2, 10, QLatin1Char('0'))

@@ -100,8 +100,8 @@ Widget* Place(Widget* widget, const QString& name, int left, int top, int width,
     return widget;
 }
 
-QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                    int height = kButtonHeight)
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                    int width, int height = kButtonHeight)
 {
     auto* button = Place(new QPushButton(caption, parent), name, left, top, width, height);
     button->setAutoDefault(false);
@@ -160,19 +160,19 @@ QRect Twips_Place(const QWidget* w)
 int Vb_Key_Code(const QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    default:
-        return 0;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        default:
+            return 0;
     }
 }
 
@@ -288,10 +288,10 @@ void Form2::Search_Panel_Build(QWidget* client)
         connect(Command20[i], &QPushButton::clicked, this, [this, i] { Command20_Click(i); });
     }
 
-    Label1 = Caption_Label(client, QStringLiteral("Label1"), QString(), 60, kKanaTop + 2 * kKanaRowHeight + 30,
-                           kSearchWidth);
-    Label2 = Caption_Label(client, QStringLiteral("Label2"), QString(), 60, kKanaTop + 2 * kKanaRowHeight + 330,
-                           kSearchWidth);
+    Label1 = Caption_Label(client, QStringLiteral("Label1"), QString(), 60,
+                           kKanaTop + 2 * kKanaRowHeight + 30, kSearchWidth);
+    Label2 = Caption_Label(client, QStringLiteral("Label2"), QString(), 60,
+                           kKanaTop + 2 * kKanaRowHeight + 330, kSearchWidth);
 
     Grid_DB = Place(new FlexGrid(client), QStringLiteral("Grid_DB"), kGridLeft, kSearchTop, 7400, 2885);
     Grid_DB->view()->installEventFilter(this);
@@ -314,10 +314,13 @@ void Form2::Week_View_Build(QWidget* client)
     Label5 = Caption_Label(Frame8, QStringLiteral("Label5"), QStringLiteral("<"), 540, kNavTop, kNavButton);
     Label6 = Caption_Label(Frame8, QStringLiteral("Label6"), QStringLiteral(">"), 6360, kNavTop, kNavButton);
     Label7 = Caption_Label(Frame8, QStringLiteral("Label7"), QStringLiteral(">>"), 6840, kNavTop, kNavButton);
-    Command7 = Button(Frame8, QStringLiteral("Command7"), QStringLiteral("<<"), 0, kNavTop, kNavButton, kBoxHeight);
-    Command8 = Button(Frame8, QStringLiteral("Command8"), QStringLiteral("<"), 0, kNavTop, kNavButton, kBoxHeight);
+    Command7 =
+        Button(Frame8, QStringLiteral("Command7"), QStringLiteral("<<"), 0, kNavTop, kNavButton, kBoxHeight);
+    Command8 =
+        Button(Frame8, QStringLiteral("Command8"), QStringLiteral("<"), 0, kNavTop, kNavButton, kBoxHeight);
     Command8->setToolTip(QStringLiteral("前の週"));
-    Command9 = Button(Frame8, QStringLiteral("Command9"), QStringLiteral(">>"), 0, kNavTop, kNavButton, kBoxHeight);
+    Command9 =
+        Button(Frame8, QStringLiteral("Command9"), QStringLiteral(">>"), 0, kNavTop, kNavButton, kBoxHeight);
     Command10 =
         Button(Frame8, QStringLiteral("Command10"), QStringLiteral(">"), 0, kNavTop, kNavButton, kBoxHeight);
     Command10->setToolTip(QStringLiteral("次の週"));
@@ -329,8 +332,10 @@ void Form2::Week_View_Build(QWidget* client)
 
     const int grid_top = 480;
     Grid_Week = Place(new FlexGrid(Frame5), QStringLiteral("Grid_Week"), 0, grid_top, kWeekGridWidth, 1800);
-    Grid_Week2 = Place(new FlexGrid(Frame5), QStringLiteral("Grid_Week2"), 0, grid_top + 1800, kWeekGridWidth, 300);
-    Grid_Month = Place(new FlexGrid(Frame5), QStringLiteral("Grid_Month"), 0, grid_top, kMonthGridWidth, 1800);
+    Grid_Week2 =
+        Place(new FlexGrid(Frame5), QStringLiteral("Grid_Week2"), 0, grid_top + 1800, kWeekGridWidth, 300);
+    Grid_Month =
+        Place(new FlexGrid(Frame5), QStringLiteral("Grid_Month"), 0, grid_top, kMonthGridWidth, 1800);
     Grid_Month2 =
         Place(new FlexGrid(Frame5), QStringLiteral("Grid_Month2"), 0, grid_top + 1800, kMonthGridWidth, 300);
 }
@@ -413,7 +418,8 @@ void Form2::Caller_Port_Open()
 
 void Form2::Reserve_Inputs_Fill()
 {
-    Combo2->addItems({QStringLiteral("と一致する。"), QStringLiteral("で始まる。"), QStringLiteral("を含む。")});
+    Combo2->addItems(
+        {QStringLiteral("と一致する。"), QStringLiteral("で始まる。"), QStringLiteral("を含む。")});
     Combo2->setCurrentIndex(0);
     Back_Color_Set({Combo3, Combo4, Combo5, Combo6}, false);
     Box_Back_Color_Set(Combo7, kColor3DLight);
@@ -435,10 +441,8 @@ void Form2::Reserve_Inputs_Fill()
         codes.append(QString::number(kind));
     }
     const std::pair<QComboBox*, QStringList> lists[] = {
-        {Combo3, years},
-        {Combo4, months},
-        {Combo5, days},
-        {Combo6, {kWildcard, QStringLiteral("予約"), QStringLiteral("来院済")}},
+        {Combo3, years}, {Combo4, months},
+        {Combo5, days},  {Combo6, {kWildcard, QStringLiteral("予約"), QStringLiteral("来院済")}},
         {Combo7, kinds},
     };
     for (const auto& [list, items] : lists) {
@@ -604,7 +608,8 @@ void Form2::Grid_DB_DblClick()
         Owner_Card_Show(std::move(lock));
         return;
     }
-    reserve_kind = Reserve_Kind_Name(Grid_DB->textMatrix(row, kColReserveKind), QStringLiteral("rev")).toInt();
+    reserve_kind =
+        Reserve_Kind_Name(Grid_DB->textMatrix(row, kColReserveKind), QStringLiteral("rev")).toInt();
     const QString date = Date_Format(Grid_DB->textMatrix(row, kColReserveDate), QString());
     reserve_yyyy = date.left(4);
     reserve_mm = date.mid(4, 2);
@@ -616,8 +621,8 @@ bool Form2::Owner_Lock_Take(OwnerLockHolder& lock)
 {
     if (lock.take(owner_record).isEmpty())
         return true;
-    StatusBar1_Panel1->setText(Message_Get(QStringLiteral("N000-998"),
-                                           QStringLiteral("「") + owner_record.owner_name + QStringLiteral("」は")));
+    StatusBar1_Panel1->setText(Message_Get(
+        QStringLiteral("N000-998"), QStringLiteral("「") + owner_record.owner_name + QStringLiteral("」は")));
     return false;
 }
 
@@ -767,7 +772,8 @@ void Form2::closeEvent(QCloseEvent* event)
 
 void Form2::Form_QueryUnload()
 {
-    for (const QString& name : {QStringLiteral("Form10"), QStringLiteral("Form11"), QStringLiteral("Form21")}) {
+    for (const QString& name :
+         {QStringLiteral("Form10"), QStringLiteral("Form11"), QStringLiteral("Form21")}) {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window != this && window->objectName() == name)
                 window->close();

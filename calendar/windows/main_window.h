@@ -88,14 +88,14 @@ public:
     QComboBox* Combo2 = nullptr;  // match kind
     QPushButton* Command6 = nullptr;
     std::array<QPushButton*, 12> Command20{};  // "ア" to "ワ", "他", "リセット"
-    QComboBox* Combo3 = nullptr;  // year
-    QComboBox* Combo4 = nullptr;  // month
-    QComboBox* Combo5 = nullptr;  // day
-    QComboBox* Combo6 = nullptr;  // status
-    QComboBox* Combo7 = nullptr;  // category
-    QComboBox* Combo8 = nullptr;  // category code, hidden
-    QLabel* Label1 = nullptr;     // the counts
-    QLabel* Label2 = nullptr;     // the selected row
+    QComboBox* Combo3 = nullptr;               // year
+    QComboBox* Combo4 = nullptr;               // month
+    QComboBox* Combo5 = nullptr;               // day
+    QComboBox* Combo6 = nullptr;               // status
+    QComboBox* Combo7 = nullptr;               // category
+    QComboBox* Combo8 = nullptr;               // category code, hidden
+    QLabel* Label1 = nullptr;                  // the counts
+    QLabel* Label2 = nullptr;                  // the selected row
     FlexGrid* Grid_DB = nullptr;
 
     QPushButton* Command13 = nullptr;  // "新　規　作　成"

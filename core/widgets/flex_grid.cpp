@@ -43,18 +43,18 @@ public:
         const int row = index.row();
         const int col = index.column();
         switch (role) {
-        case Qt::DisplayRole:
-            return cells_[flat(row, col)];
-        case Qt::BackgroundRole:
-            if (const auto it = colors_.constFind(key(row, col)); it != colors_.cend())
-                return it->back;
-            return col < fixed_cols_ ? QVariant(owner_->palette().button()) : QVariant();
-        case Qt::ForegroundRole:
-            if (const auto it = colors_.constFind(key(row, col)); it != colors_.cend())
-                return it->fore;
-            return col < fixed_cols_ ? QVariant(owner_->palette().buttonText()) : QVariant();
-        default:
-            return {};
+            case Qt::DisplayRole:
+                return cells_[flat(row, col)];
+            case Qt::BackgroundRole:
+                if (const auto it = colors_.constFind(key(row, col)); it != colors_.cend())
+                    return it->back;
+                return col < fixed_cols_ ? QVariant(owner_->palette().button()) : QVariant();
+            case Qt::ForegroundRole:
+                if (const auto it = colors_.constFind(key(row, col)); it != colors_.cend())
+                    return it->fore;
+                return col < fixed_cols_ ? QVariant(owner_->palette().buttonText()) : QVariant();
+            default:
+                return {};
         }
     }
 
@@ -213,7 +213,10 @@ public:
 
 private:
     size_t flat(int row, int col) const { return static_cast<size_t>(row) * cols_ + col; }
-    static quint64 key(int row, int col) { return (static_cast<quint64>(row) << 32) | static_cast<quint32>(col); }
+    static quint64 key(int row, int col)
+    {
+        return (static_cast<quint64>(row) << 32) | static_cast<quint32>(col);
+    }
     static int row_of(quint64 key) { return static_cast<int>(key >> 32); }
     static int col_of(quint64 key) { return static_cast<int>(key & 0xFFFFFFFFu); }
 

@@ -64,9 +64,9 @@ void Layout_Set(FlexGrid* grid, int first, std::span<const Column> columns)
 // Columns 1 to 9 of a result row.
 void Owner_Cells_Set(FlexGrid* grid, int row, const OwnerSearchRow& r)
 {
-    const std::array<const QString*, 9> cells = {&r.owner_tel1,  &r.owner_name, &r.owner_name_kana,
-                                                 &r.pet_name,    &r.owner_no,   &r.owner_dm,
-                                                 &r.owner_post,  &r.owner_addr1, &r.owner_addr2};
+    const std::array<const QString*, 9> cells = {&r.owner_tel1, &r.owner_name,  &r.owner_name_kana,
+                                                 &r.pet_name,   &r.owner_no,    &r.owner_dm,
+                                                 &r.owner_post, &r.owner_addr1, &r.owner_addr2};
     for (int col = 1; col <= 9; ++col)
         grid->setTextMatrix(row, col, *cells[col - 1]);
 }
@@ -134,8 +134,9 @@ void Grid_Reserve_Search(FlexGrid* grid, const QString& date, const QString& cat
         const QString number = QString::number(row);
         grid->setTextMatrix(row, 0, number);
         Owner_Cells_Set(grid, row, r.owner);
-        const std::array<const QString*, 7> shown = {&number, &r.owner.owner_tel1, &r.owner.owner_name,
-                                                     &r.owner.pet_name, &r.date, &r.kind_name, &r.status};
+        const std::array<const QString*, 7> shown = {
+            &number,  &r.owner.owner_tel1, &r.owner.owner_name, &r.owner.pet_name, &r.date, &r.kind_name,
+            &r.status};
         for (int col = kOwnerGridCols; col < kReserveGridCols; ++col)
             grid->setTextMatrix(row, col, *shown[col - kOwnerGridCols]);
     }

@@ -22,7 +22,8 @@ TEST(CallerPort, OpenedOnlyWhenSwitchedOnAndTheDeviceIsPresent)
     for (const auto& c : cases) {
         modem_setting.usb_use = QString::fromUtf8(c.usb_use);
         modem_setting.com_name = QString::fromUtf8(c.com_name);
-        EXPECT_EQ(Caller_Port_Wanted(QString::fromUtf8(c.ports)), c.wanted) << c.com_name << " in " << c.ports;
+        EXPECT_EQ(Caller_Port_Wanted(QString::fromUtf8(c.ports)), c.wanted)
+            << c.com_name << " in " << c.ports;
     }
     modem_setting = {};
 }

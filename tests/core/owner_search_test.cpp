@@ -47,7 +47,8 @@ TEST(SearchPattern, ByMatchKind)
         {"", 0, ""},     {"", 1, "*"},     {"", 2, "**"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Search_Pattern(QString::fromUtf8(c.text), c.match), QString::fromUtf8(c.pattern)) << c.match;
+        EXPECT_EQ(Search_Pattern(QString::fromUtf8(c.text), c.match), QString::fromUtf8(c.pattern))
+            << c.match;
 }
 
 TEST_F(OwnerSearch, AnEmptySearchListsEveryOwnerOnceForEachPet)
@@ -63,7 +64,8 @@ TEST_F(OwnerSearch, AnEmptySearchListsEveryOwnerOnceForEachPet)
 
     for (const int match : {0, 1, 2}) {
         const auto rows = Owner_Search(kKeyTel, Search_Pattern(QString(), match));
-        EXPECT_EQ(Tels(rows), (QStringList{"03-1111", "03-2222", "03-2222", "03-2222", "06-3333", "06-3333"}));
+        EXPECT_EQ(Tels(rows),
+                  (QStringList{"03-1111", "03-2222", "03-2222", "03-2222", "06-3333", "06-3333"}));
         EXPECT_EQ(Pets(rows), (QStringList{"", "ポチ", "タマ", "モモ", "ハナ", "ソラ"}));
     }
     // The counts are of the whole database, whatever a search finds.
@@ -74,10 +76,14 @@ TEST_F(OwnerSearch, AnEmptySearchListsEveryOwnerOnceForEachPet)
 
 TEST_F(OwnerSearch, KeysPatternsAndWildcards)
 {
-    Add_Owner_Kana(QStringLiteral("03-1111"), QStringLiteral("山田太郎"), QStringLiteral("ヤマダ"), QStringLiteral("00007"));
-    Add_Owner_Kana(QStringLiteral("0312"), QStringLiteral("50%引き"), QStringLiteral("ゴジュウ"), QStringLiteral("00012"));
-    Add_Owner_Kana(QStringLiteral("090-03"), QStringLiteral("山本_花子"), QStringLiteral("ヤマモト"), QStringLiteral("7"));
-    Add_Owner_Kana(QStringLiteral("003"), QStringLiteral("山田次郎"), QStringLiteral("ヤマダ"), QStringLiteral("70"));
+    Add_Owner_Kana(QStringLiteral("03-1111"), QStringLiteral("山田太郎"), QStringLiteral("ヤマダ"),
+                   QStringLiteral("00007"));
+    Add_Owner_Kana(QStringLiteral("0312"), QStringLiteral("50%引き"), QStringLiteral("ゴジュウ"),
+                   QStringLiteral("00012"));
+    Add_Owner_Kana(QStringLiteral("090-03"), QStringLiteral("山本_花子"), QStringLiteral("ヤマモト"),
+                   QStringLiteral("7"));
+    Add_Owner_Kana(QStringLiteral("003"), QStringLiteral("山田次郎"), QStringLiteral("ヤマダ"),
+                   QStringLiteral("70"));
     Add_Pet(QStringLiteral("03-1111"), QStringLiteral("ポチ"));
     Add_Pet(QStringLiteral("0312"), QStringLiteral("アオ"));
 
@@ -101,7 +107,8 @@ TEST_F(OwnerSearch, KeysPatternsAndWildcards)
         {QStringLiteral("住所"), "*", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Tels(Owner_Search(c.key, QString::fromUtf8(c.pattern))), c.tels) << qPrintable(c.key) << " " << c.pattern;
+        EXPECT_EQ(Tels(Owner_Search(c.key, QString::fromUtf8(c.pattern))), c.tels)
+            << qPrintable(c.key) << " " << c.pattern;
     EXPECT_EQ(Owner_Search_Sort_Col(kKeyOwnerNo), 5);
     EXPECT_EQ(Owner_Search_Sort_Col(kKeyPetName), 4);
 }
@@ -112,9 +119,9 @@ TEST(KanaRows, EveryKatakanaLetterHasItsRowAndOthersGoToTheLast)
         const char* reading;
         int row;
     } cases[] = {
-        {"ゴトウ", 1}, {"ゾノ", 2},  {"ドイ", 3},  {"ボウ", 5},   {"ポーター", 5}, {"ヴィラ", 0},
-        {"ァ", 0},     {"ャ", 7},    {"ヮ", 9},    {"ヵ", 1},     {"ヶ", 1},       {"ダテ", 3},
-        {"ンジ", 9},   {"", 10},     {"Smith", 10}, {"ーー", 10}, {"やまだ", 10},  {"ﾔﾏﾀﾞ", 10},
+        {"ゴトウ", 1}, {"ゾノ", 2}, {"ドイ", 3},   {"ボウ", 5},  {"ポーター", 5}, {"ヴィラ", 0},
+        {"ァ", 0},     {"ャ", 7},   {"ヮ", 9},     {"ヵ", 1},    {"ヶ", 1},       {"ダテ", 3},
+        {"ンジ", 9},   {"", 10},    {"Smith", 10}, {"ーー", 10}, {"やまだ", 10},  {"ﾔﾏﾀﾞ", 10},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Kana_Row_Of(QString::fromUtf8(c.reading)), c.row) << c.reading;
@@ -134,12 +141,13 @@ TEST_F(OwnerSearch, AKanaRowListsItsReadingsAndTheLastRowTheRest)
         const char* tel;
         const char* kana;
     } owners[] = {
-        {"1", "トダ"}, {"2", "タナカ"}, {"3", "ダテ"}, {"4", "ナカ"}, {"5", "ドイ"},
-        {"6", "Smith"}, {"7", ""},    {"8", "ッテ"}, {"9", "ソノ"},
+        {"1", "トダ"},  {"2", "タナカ"}, {"3", "ダテ"}, {"4", "ナカ"}, {"5", "ドイ"},
+        {"6", "Smith"}, {"7", ""},       {"8", "ッテ"}, {"9", "ソノ"},
     };
     for (const auto& o : owners)
         Add_Owner_Kana(QString::fromUtf8(o.tel), QStringLiteral("名"), QString::fromUtf8(o.kana));
-    Db_Execute(main_db(), QStringLiteral("UPDATE owner_table SET owner_name_kana = NULL WHERE owner_tel1 = '7'"));
+    Db_Execute(main_db(),
+               QStringLiteral("UPDATE owner_table SET owner_name_kana = NULL WHERE owner_tel1 = '7'"));
 
     EXPECT_EQ(Tels(Owner_Kana_Search(3)), (QStringList{"2", "3", "8", "1", "5"}));  // タ ダ ッ ト ド
     EXPECT_EQ(Tels(Owner_Kana_Search(kKanaRowOther)), (QStringList{"7", "6"}));
@@ -154,9 +162,10 @@ TEST_F(OwnerSearch, AReservationSearchListsEveryMatchingRow)
     {
         Transaction transaction(main_db());
         for (int i = 0; i < 1200; ++i) {
-            Add_Reservation(QStringLiteral("03-1111"), QStringLiteral("ポチ"), QString::number(i % 7),
-                            QStringLiteral("2024%1").arg(i % 12 + 1, 2, 10, QLatin1Char('0')) + QStringLiteral("15"),
-                            QStringLiteral("予約"));
+            Add_Reservation(
+                QStringLiteral("03-1111"), QStringLiteral("ポチ"), QString::number(i % 7),
+                QStringLiteral("2024%1").arg(i % 12 + 1, 2, 10, QLatin1Char('0')) + QStringLiteral("15"),
+                QStringLiteral("予約"));
         }
         transaction.commit();
     }
@@ -171,9 +180,9 @@ TEST_F(OwnerSearch, AReservationSearchListsEveryMatchingRow)
               1200u);
     EXPECT_EQ(Reserve_Search(QString(), QStringLiteral("*"), QStringLiteral("*")).size(), 1202u);
 
-    const auto rows = Reserve_Search(Reserve_Date_Pattern(QStringLiteral("*"), QStringLiteral("03"),
-                                                          QStringLiteral("15")),
-                                     QStringLiteral("1"), QStringLiteral("*"));
+    const auto rows =
+        Reserve_Search(Reserve_Date_Pattern(QStringLiteral("*"), QStringLiteral("03"), QStringLiteral("15")),
+                       QStringLiteral("1"), QStringLiteral("*"));
     // 佐藤 twice, then 山田's 14 rows of March in category 1 (i = 50, 134, ... 1142).
     ASSERT_EQ(rows.size(), 16u);
     EXPECT_EQ(rows[0].owner.owner_name, QStringLiteral("佐藤"));

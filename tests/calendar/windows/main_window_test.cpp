@@ -23,10 +23,10 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
@@ -154,7 +154,8 @@ private slots:
         QCOMPARE(window->Combo5->itemText(31), QStringLiteral("31"));
         QCOMPARE(window->Combo7->itemText(7), QStringLiteral("トリミング"));
         QCOMPARE(window->Combo8->currentIndex(), -1);
-        for (QComboBox* list : {window->Combo3, window->Combo4, window->Combo5, window->Combo6, window->Combo7}) {
+        for (QComboBox* list :
+             {window->Combo3, window->Combo4, window->Combo5, window->Combo6, window->Combo7}) {
             QVERIFY(!list->isEnabled());
             QCOMPARE(list->palette().color(QPalette::Base), Ole_Color(kColor3DLight));
         }
@@ -233,7 +234,8 @@ private slots:
         const struct {
             const char* tel;
             const char* kana;
-        } owners[] = {{"1", "トダ"}, {"2", "タナカ"}, {"3", "ダテ"}, {"4", "ナカ"}, {"5", "ドイ"}, {"6", "ソノ"}};
+        } owners[] = {{"1", "トダ"}, {"2", "タナカ"}, {"3", "ダテ"},
+                      {"4", "ナカ"}, {"5", "ドイ"},   {"6", "ソノ"}};
         for (const auto& o : owners)
             Add_Owner_Kana(QString::fromUtf8(o.tel), QStringLiteral("名"), QString::fromUtf8(o.kana));
         const auto window = Started();
@@ -294,8 +296,8 @@ private slots:
     void theRefreshKeepsTheRowOrTakesTheLastOne()
     {
         for (int i = 1; i <= 12; ++i)
-            Add_Owner_Kana(QStringLiteral("03-%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("名%1").arg(i),
-                           QStringLiteral("ナ"));
+            Add_Owner_Kana(QStringLiteral("03-%1").arg(i, 2, 10, QLatin1Char('0')),
+                           QStringLiteral("名%1").arg(i), QStringLiteral("ナ"));
         const auto window = Started();
         window->Grid_DB->setRow(12);
         Db_Execute(main_db(), QStringLiteral("DELETE FROM owner_table WHERE owner_tel1 > '03-05'"));
@@ -331,8 +333,8 @@ private slots:
     void clickAndKeysMakeTheRowCurrent()
     {
         for (int i = 1; i <= 25; ++i)
-            Add_Owner_Kana(QStringLiteral("03-%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("名%1").arg(i),
-                           QStringLiteral("ナ"));
+            Add_Owner_Kana(QStringLiteral("03-%1").arg(i, 2, 10, QLatin1Char('0')),
+                           QStringLiteral("名%1").arg(i), QStringLiteral("ナ"));
         Add_Pet(QStringLiteral("03-02"), QStringLiteral("ポチ"));
         const auto window = Started();
         FlexGrid* grid = window->Grid_DB;
@@ -374,9 +376,11 @@ private slots:
         };
 
         // Another PC holds 佐藤: the status bar says so and no card opens.
-        Db_Execute(main_db(), QStringLiteral("INSERT INTO owner_lock_table VALUES ('03-2222', '', 'PC2', '')"));
+        Db_Execute(main_db(),
+                   QStringLiteral("INSERT INTO owner_lock_table VALUES ('03-2222', '', 'PC2', '')"));
         double_click(2, 2);
-        QCOMPARE(window->StatusBar1_Panel1->text(), QStringLiteral("N000-998 「佐藤」は他のＰＣで処理中です。"));
+        QCOMPARE(window->StatusBar1_Panel1->text(),
+                 QStringLiteral("N000-998 「佐藤」は他のＰＣで処理中です。"));
         QCOMPARE(owner_record.owner_name, QStringLiteral("佐藤"));
 
         // 田中 and ハナ: the card opens on them under this PC's lock, which goes with the card.
@@ -385,7 +389,8 @@ private slots:
         When_Modal_Opens([&](QWidget* modal) {
             if (auto* card = qobject_cast<Form1*>(modal))
                 shown = card->owner_name->text() + QLatin1Char('/') + card->pet_name->text();
-            locks_while_open = Row_Count(QStringLiteral("owner_lock_table"), QStringLiteral("pc_name = 'PC1'"));
+            locks_while_open =
+                Row_Count(QStringLiteral("owner_lock_table"), QStringLiteral("pc_name = 'PC1'"));
         });
         double_click(5, 2);
         QCOMPARE(shown, QStringLiteral("田中/ハナ"));
@@ -446,7 +451,8 @@ private slots:
     void closingUnloadsReleasesWritesAndClosesInOrder()
     {
         Three_Owners();
-        Db_Execute(main_db(), QStringLiteral("INSERT INTO owner_lock_table VALUES ('03-2222', '', 'PC1', '')"));
+        Db_Execute(main_db(),
+                   QStringLiteral("INSERT INTO owner_lock_table VALUES ('03-2222', '', 'PC1', '')"));
         Db_Execute(main_db(), QStringLiteral("INSERT INTO owner_lock_table VALUES ('0612', '', 'PC2', '')"));
         auto window = Started();
         QStringList log;
@@ -473,11 +479,11 @@ private slots:
         const auto window = Started();
         QVERIFY(window->Frame5->isHidden());
         const auto place = [&] {
-            return QList<QRect>{window->Frame8->geometry(),  window->Command7->geometry(),
-                                window->Command8->geometry(), window->Command9->geometry(),
+            return QList<QRect>{window->Frame8->geometry(),    window->Command7->geometry(),
+                                window->Command8->geometry(),  window->Command9->geometry(),
                                 window->Command10->geometry(), window->Label6->geometry(),
-                                window->Label7->geometry(),  window->Month_Bar->geometry(),
-                                window->Year_Bar->geometry(), window->Grid_Month->geometry()};
+                                window->Label7->geometry(),    window->Month_Bar->geometry(),
+                                window->Year_Bar->geometry(),  window->Grid_Month->geometry()};
         };
         const QList<QRect> first = place();
         window->Form_Relocation();
@@ -494,7 +500,8 @@ private slots:
         QCOMPARE(window->Command9->x(), Twips(w - Pixels_To_Twips(window->Command7->x()) -
                                               Pixels_To_Twips(window->Command9->width())));
         QCOMPARE(window->Label7->x(), window->Command9->x());
-        QCOMPARE(window->Grid_Week->y(), Twips(Pixels_To_Twips(window->Frame8->y() + window->Frame8->height()) + 10));
+        QCOMPARE(window->Grid_Week->y(),
+                 Twips(Pixels_To_Twips(window->Frame8->y() + window->Frame8->height()) + 10));
         QVERIFY(window->Frame5->isHidden());
     }
 
