@@ -438,26 +438,27 @@ void FlexGrid::clearCellColors(int row1, int col1, int row2, int col2)
     model_->changed(top - fixed_rows_, left, bottom - fixed_rows_, right);
 }
 
-QColor FlexGrid::cellBackColor(int row, int col) const
+QColor FlexGrid::cellColor(int row, int col, bool back) const
 {
     checkCell(row, col);
-    if (row >= fixed_rows_) {
+    const bool data_row = row >= fixed_rows_;
+    if (data_row) {
         if (const CellColors* colors = model_->painted(row - fixed_rows_, col))
-            return colors->back;
+            return back ? colors->back : colors->fore;
     }
-    return col < fixed_cols_ && row >= fixed_rows_ ? palette().color(QPalette::Button)
-                                                   : palette().color(QPalette::Base);
+    if (col < fixed_cols_ && data_row)
+        return palette().color(back ? QPalette::Button : QPalette::ButtonText);
+    return palette().color(back ? QPalette::Base : QPalette::Text);
+}
+
+QColor FlexGrid::cellBackColor(int row, int col) const
+{
+    return cellColor(row, col, true);
 }
 
 QColor FlexGrid::cellForeColor(int row, int col) const
 {
-    checkCell(row, col);
-    if (row >= fixed_rows_) {
-        if (const CellColors* colors = model_->painted(row - fixed_rows_, col))
-            return colors->fore;
-    }
-    return col < fixed_cols_ && row >= fixed_rows_ ? palette().color(QPalette::ButtonText)
-                                                   : palette().color(QPalette::Text);
+    return cellColor(row, col, false);
 }
 
 void FlexGrid::sortRows(int first, int last, int col, bool ascending)

@@ -84,6 +84,8 @@ protected:
 
 private:
     void checkCell(int row, int col) const;
+    // The background (back) or text colour a cell shows.
+    QColor cellColor(int row, int col, bool back) const;
     void setCurrent(int row, int col);
     void syncCurrent();
 
