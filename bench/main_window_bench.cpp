@@ -26,11 +26,11 @@ namespace {
 const ClinicData& Big_Clinic()
 {
     static const ClinicData clinic = [] {
-        ClinicDataSpec spec;
-        spec.owners = 20000;
-        spec.reservations_per_month = 5000;
-        spec.reservation_years = 5;
-        ClinicData data(spec);
+        ClinicDataPlan plan;
+        plan.owners = 20000;
+        plan.reservations_per_month = 5000;
+        plan.reservation_years = 5;
+        ClinicData data(plan);
         Code_Table_Write(
             {QStringLiteral("hospital"), QStringLiteral("さくら動物病院"), QStringLiteral("0"), {}}, kAllPcs);
         return data;

@@ -13,7 +13,7 @@ static void BM_Month_Init(benchmark::State& state)
     const ClinicData clinic;
     MonthCalendar calendar;
     calendar.show();
-    QString date = clinic.spec().month.addDays(14).toString(QStringLiteral("yyyy/MM/dd"));
+    QString date = clinic.plan().month.addDays(14).toString(QStringLiteral("yyyy/MM/dd"));
     calendar.Month_Init(date);
     for (auto _ : state) {
         QString rebuild;

@@ -75,17 +75,17 @@ void Owners_Insert(const QSqlDatabase& db, int owners)
     }
 }
 
-void Reservations_Insert(const QSqlDatabase& db, const ClinicDataSpec& spec, QRandomGenerator& random)
+void Reservations_Insert(const QSqlDatabase& db, const ClinicDataPlan& plan, QRandomGenerator& random)
 {
     Inserter row(
         db, QStringLiteral("INSERT INTO reservation_table (reservation_owner_tel1, reservation_pet_name, "
                            "reservation_no, reservation_yyyy, reservation_mmdd, reservation_status, "
                            "reservation_notices, reservation_time) VALUES (?, ?, ?, ?, ?, ?, '', ?)"));
-    for (int year = spec.month.year() - spec.reservation_years + 1; year <= spec.month.year(); ++year) {
+    for (int year = plan.month.year() - plan.reservation_years + 1; year <= plan.month.year(); ++year) {
         for (int month = 1; month <= 12; ++month) {
             const int length = QDate(year, month, 1).daysInMonth();
-            for (int i = 0; i < spec.reservations_per_month; ++i) {
-                const int owner = random.bounded(spec.owners);
+            for (int i = 0; i < plan.reservations_per_month; ++i) {
+                const int owner = random.bounded(plan.owners);
                 const int pet = random.bounded(owner % 2 + 1);
                 const int day = random.bounded(length) + 1;
                 row.insert({Owner_Tel(owner), Pet_Name(owner, pet), QString::number(random.bounded(7)),
@@ -102,24 +102,24 @@ void Reservations_Insert(const QSqlDatabase& db, const ClinicDataSpec& spec, QRa
     }
 }
 
-void Memos_Insert(const QSqlDatabase& db, const ClinicDataSpec& spec)
+void Memos_Insert(const QSqlDatabase& db, const ClinicDataPlan& plan)
 {
-    const int days = std::min(spec.memos, spec.month.daysInMonth());
+    const int days = std::min(plan.memos, plan.month.daysInMonth());
     for (int day = 1; day <= days; ++day) {
         Db_Execute(
             db,
             QStringLiteral("INSERT INTO reservation_table (reservation_owner_tel1, reservation_pet_name, "
                            "reservation_no, reservation_yyyy, reservation_mmdd, reservation_status, "
                            "reservation_notices) VALUES ('ALL', 'ALL', '9', ?, ?, '', ?)"),
-            {QString::number(spec.month.year()), spec.month.addDays(day - 1).toString(QStringLiteral("MMdd")),
+            {QString::number(plan.month.year()), plan.month.addDays(day - 1).toString(QStringLiteral("MMdd")),
              QStringLiteral("%1日の申し送り\r\n午後は手術").arg(day)});
     }
 }
 
-void Cage_Uses_Insert(const QSqlDatabase& db, const ClinicDataSpec& spec, QRandomGenerator& random)
+void Cage_Uses_Insert(const QSqlDatabase& db, const ClinicDataPlan& plan, QRandomGenerator& random)
 {
-    for (int use = 0; use < spec.cage_uses; ++use) {
-        const QDate to = spec.month.addDays(random.bounded(spec.month.daysInMonth()));
+    for (int use = 0; use < plan.cage_uses; ++use) {
+        const QDate to = plan.month.addDays(random.bounded(plan.month.daysInMonth()));
         Db_Execute(
             db,
             QStringLiteral("INSERT INTO gage_table (gage_no, owner_tel1, owner_name, pet_name, from_day, "
@@ -131,12 +131,12 @@ void Cage_Uses_Insert(const QSqlDatabase& db, const ClinicDataSpec& spec, QRando
     }
 }
 
-void Schedules_Fill(const ClinicDataSpec& spec, QRandomGenerator& random)
+void Schedules_Fill(const ClinicDataPlan& plan, QRandomGenerator& random)
 {
     schedules.fill(ScheduleRec{});
-    for (int i = 0; i < std::min(spec.schedules, kScheduleCount); ++i) {
+    for (int i = 0; i < std::min(plan.schedules, kScheduleCount); ++i) {
         ScheduleRec& s = schedules[i];
-        const QDate start = spec.month.addDays(random.bounded(spec.month.daysInMonth() + 14) - 7);
+        const QDate start = plan.month.addDays(random.bounded(plan.month.daysInMonth() + 14) - 7);
         s.pc_name = QStringLiteral("PC1");
         s.kind = QStringLiteral("9000");
         s.subject = QStringLiteral("予定%1").arg(i + 1);
@@ -149,10 +149,10 @@ void Schedules_Fill(const ClinicDataSpec& spec, QRandomGenerator& random)
     }
 }
 
-void Holidays_Fill(const ClinicDataSpec& spec)
+void Holidays_Fill(const ClinicDataPlan& plan)
 {
     holidays.fill(HolidayRec{});
-    const QString month = QStringLiteral("%1").arg(spec.month.month(), 2, 10, QLatin1Char('0'));
+    const QString month = QStringLiteral("%1").arg(plan.month.month(), 2, 10, QLatin1Char('0'));
     // Date rules of the month, of every month, weekday rules of every shape.
     const QList<HolidayRec> shapes = {
         {month,
@@ -196,7 +196,7 @@ void Holidays_Fill(const ClinicDataSpec& spec)
          QStringLiteral("祝日"),
          {}},
     };
-    for (int i = 0; i < std::min(spec.holiday_rules, kHolidayCount); ++i) {
+    for (int i = 0; i < std::min(plan.holiday_rules, kHolidayCount); ++i) {
         holidays[i] = shapes[i % shapes.size()];
         holidays[i].name = QStringLiteral("記念日%1").arg(i + 1);
     }
@@ -217,17 +217,17 @@ QString ClinicData::db_file() const
     return home_->file(QStringLiteral("pet.mdb"));
 }
 
-ClinicData::ClinicData(const ClinicDataSpec& spec) : spec_(spec), home_(std::make_unique<TempHome>())
+ClinicData::ClinicData(const ClinicDataPlan& plan) : plan_(plan), home_(std::make_unique<TempHome>())
 {
     Open_Current_Db(*home_);
     QRandomGenerator random(kSeed);
     const QSqlDatabase db = main_db();
     Transaction transaction(db);
-    Owners_Insert(db, spec.owners);
-    Reservations_Insert(db, spec, random);
-    Memos_Insert(db, spec);
-    Cage_Uses_Insert(db, spec, random);
+    Owners_Insert(db, plan.owners);
+    Reservations_Insert(db, plan, random);
+    Memos_Insert(db, plan);
+    Cage_Uses_Insert(db, plan, random);
     transaction.commit();
-    Schedules_Fill(spec, random);
-    Holidays_Fill(spec);
+    Schedules_Fill(plan, random);
+    Holidays_Fill(plan);
 }

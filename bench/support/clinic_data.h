@@ -6,7 +6,7 @@
 #include <memory>
 
 // What a generated clinic holds.
-struct ClinicDataSpec {
+struct ClinicDataPlan {
     int owners = 500;                  // each with one or two pets; 50 of each family name
     QDate month = QDate(2024, 3, 1);   // the busy month
     int reservations_per_month = 300;  // in every month of its year
@@ -17,12 +17,12 @@ struct ClinicDataSpec {
     int holiday_rules = 20;            // in holidays, of every shape
 };
 
-// A program folder with an open clinic database filled by the spec, and the
+// A program folder with an open clinic database filled by the plan, and the
 // schedule and holiday tables filled in memory. Everything goes with it.
 class ClinicData {
 public:
-    explicit ClinicData(const ClinicDataSpec& spec = {});
-    const ClinicDataSpec& spec() const { return spec_; }
+    explicit ClinicData(const ClinicDataPlan& plan = {});
+    const ClinicDataPlan& plan() const { return plan_; }
     // The clinic database file.
     QString db_file() const;
 
@@ -30,6 +30,6 @@ public:
     static QString Family_Name(int owner);
 
 private:
-    ClinicDataSpec spec_;
+    ClinicDataPlan plan_;
     std::unique_ptr<TempHome> home_;
 };
