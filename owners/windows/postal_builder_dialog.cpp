@@ -2,18 +2,17 @@
 
 #include "core/app_state.h"
 #include "core/ini_files.h"
+#include "core/widgets/form_title.h"
 #include "owners/postal_builder.h"
 #include "platform/msgbox.h"
+#include "platform/widgets/screen_place.h"
 #include "platform/widgets/twips.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace {
 
@@ -99,12 +98,9 @@ Dialog::Dialog(QWidget* parent) : QDialog(parent)
         region_file_names[i] = Postal_Region_File(i);
     Option3[0]->setChecked(true);
     Text2->setText(region_file_names[0]);
-    setWindowTitle(QStringLiteral("動物病院支援ソフト「Zolvaro」 - DB切替えメニュー"));
-    setWindowIcon(QIcon(app_path + QStringLiteral("zolvaro.ico")));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-    }
+    setWindowTitle(QStringLiteral("DB切替えメニュー"));
+    Form_Title_Set(this);
+    Center_On_Screen(this);
     Postal_DB_Create_Missing(db_setting.db_folder);
 }
 

@@ -2,18 +2,17 @@
 
 #include "core/app_state.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/screen_place.h"
 #include "platform/widgets/twips.h"
 #include "settings/product_info.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -109,10 +108,7 @@ frmSplash::frmSplash(QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &QDialog::accept);
     Timer1->start();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-    }
+    Center_On_Screen(this);
 }
 
 void frmSplash::keyPressEvent(QKeyEvent* event)
