@@ -763,7 +763,7 @@ void Form1::owner_delete_Click()
     Pet_Record_Clear(pet_record);
     owner_clear();
     pet_clear();
-    Category_Buttons_Enable(false);
+    Saved_Pet_Parts_Disable();
 }
 
 void Form1::pet_delete_Click()
@@ -784,7 +784,15 @@ void Form1::pet_delete_Click()
     Status_Set(Message_Get(QStringLiteral("N000-003"), QString()));
     Pet_Record_Clear(pet_record);
     pet_clear();
+    Saved_Pet_Parts_Disable();
+}
+
+void Form1::Saved_Pet_Parts_Disable()
+{
     Category_Buttons_Enable(false);
+    // The page's comments are stored before the album empties for the missing pet.
+    Picture_Comment_Update();
+    album->picture_init();
 }
 
 void Form1::Command5_Click(int index)

@@ -157,6 +157,8 @@ private:
     QString rabies_shown() const;
     bool Is_Date_Box(const QWidget* box) const;
     void Category_Buttons_Enable(bool enabled);
+    // After a delete: what needs a saved pet (category buttons, photo album) waits for the next save.
+    void Saved_Pet_Parts_Disable();
     void Status_Set(const QString& text);
 
     void Command1_Click();

@@ -40,11 +40,7 @@ private slots:
 
     void theCardShowsThePetsPhotosAndStoresTheCommentsWhenItCloses()
     {
-        Add_Owner(kTel, QStringLiteral("山田"));
-        Add_Pet(kTel, QStringLiteral("ポチ"));
-        Pet_Read(kTel, QStringLiteral("ポチ"), QStringLiteral("eq"), owner_record, pet_record);
-        Write_File(home_->file(QStringLiteral("in/a.jpg")), Sample_Jpeg(Qt::red, "2005:01:02 03:04:05"));
-        QCOMPARE(Photo_Entry(home_->file(QStringLiteral("in/a.jpg")), owner_record, pet_record), QString());
+        Pet_With_Photo();
 
         Form1 card;
         PhotoAlbum* album = card.album;
@@ -56,6 +52,32 @@ private slots:
         album->Text2[0]->insertPlainText(QStringLiteral("元気"));
         QCOMPARE(Comment_Stored(), QString());
         card.done(QDialog::Rejected);
+        QCOMPARE(Comment_Stored(), QStringLiteral("元気"));
+    }
+
+    void aDeleteClosesTheAlbumAndKeepsItsComments_data()
+    {
+        QTest::addColumn<bool>("owner");
+        QTest::newRow("owner delete") << true;
+        QTest::newRow("pet delete") << false;
+    }
+    void aDeleteClosesTheAlbumAndKeepsItsComments()
+    {
+        QFETCH(bool, owner);
+        Pet_With_Photo();
+
+        Form1 card;
+        PhotoAlbum* album = card.album;
+        album->Text2[0]->insertPlainText(QStringLiteral("元気"));
+        MsgBoxRecorder boxes;
+        boxes.answer(MsgResult::Yes);
+        QTest::mouseClick(owner ? card.owner_delete : card.pet_delete, Qt::LeftButton);
+
+        // The photos stay, but the album waits for a saved pet, as on a new card.
+        QVERIFY(!album->Text1->isEnabled());
+        QVERIFY(!album->Command2->isEnabled());
+        QVERIFY(!album->Frame12[0]->isVisibleTo(&card));
+        QCOMPARE(Row_Count(QStringLiteral("picture_table")), 1);
         QCOMPARE(Comment_Stored(), QStringLiteral("元気"));
     }
 
@@ -78,6 +100,16 @@ private slots:
     }
 
 private:
+    // The current owner 山田 with the pet ポチ and one photo of it.
+    void Pet_With_Photo()
+    {
+        Add_Owner(kTel, QStringLiteral("山田"));
+        Add_Pet(kTel, QStringLiteral("ポチ"));
+        Pet_Read(kTel, QStringLiteral("ポチ"), QStringLiteral("eq"), owner_record, pet_record);
+        Write_File(home_->file(QStringLiteral("in/a.jpg")), Sample_Jpeg(Qt::red, "2005:01:02 03:04:05"));
+        QCOMPARE(Photo_Entry(home_->file(QStringLiteral("in/a.jpg")), owner_record, pet_record), QString());
+    }
+
     std::unique_ptr<TempHome> home_;
 };
 
