@@ -25,7 +25,7 @@ int Print_Start(QWidget* window, const PrintSettingRec& entry, int mode)
     if (mode != kPrintModePrint && mode != kPrintModeReceipt)
         return 0;
     if (!Printer_Setting_Read(path)) {
-        MsgBox(entry.title + QStringLiteral("の設定をして下さい。\n") + entry.title, MsgButtons::Ok,
+        MsgBox(entry.title + QStringLiteral("の設定をして下さい。\r\n") + entry.title, MsgButtons::Ok,
                MsgIcon::Information, QStringLiteral("印刷サイズの設定を行います。"));
         Setup_Dialog(window, path);
     }

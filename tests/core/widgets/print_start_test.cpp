@@ -45,7 +45,7 @@ TEST_F(PrintStartTest, TheFirstPrintAsksForTheSetUpAndKeepsIt)
     ASSERT_EQ(boxes.boxes().size(), 1);
     const MsgBoxRequest& box = boxes.boxes()[0];
     EXPECT_EQ(box.title, QStringLiteral("印刷サイズの設定を行います。"));
-    EXPECT_EQ(box.prompt, QStringLiteral("一覧の設定をして下さい。\n一覧"));
+    EXPECT_EQ(box.prompt, QStringLiteral("一覧の設定をして下さい。\r\n一覧"));
     EXPECT_EQ(box.icon, MsgIcon::Information);
     EXPECT_EQ(box.buttons, MsgButtons::Ok);
     EXPECT_EQ(capture.dialogs(), 1);
@@ -82,7 +82,7 @@ TEST_F(PrintStartTest, AnUnreadableSettingsFileCountsAsMissing)
 {
     Write_File(Settings_File(0), "\x89PNG not a setting");
     EXPECT_LE(Print_Start(nullptr, print_settings[0], kPrintModePrint), 10);
-    EXPECT_EQ(boxes.prompts(), QStringList{QStringLiteral("狂犬病ワクチン証明書の設定をして下さい。\n狂犬病ワクチン証明書")});
+    EXPECT_EQ(boxes.prompts(), QStringList{QStringLiteral("狂犬病ワクチン証明書の設定をして下さい。\r\n狂犬病ワクチン証明書")});
     EXPECT_TRUE(Printer_Setting_Read(Settings_File(0)));
     PR_AbortDoc();
 }
