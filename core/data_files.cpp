@@ -4,6 +4,7 @@
 #include "core/date_helpers.h"
 #include "platform/text_file.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -30,9 +31,14 @@ const QStringList kHolidayComments = {
 QList<QStringList> Data_Lines_Read(const QString& file, QChar separator, int field_count, int max_lines)
 {
     QList<QStringList> result;
-    const auto lines = Text_File_Read_Lines(app_path + file);
-    if (!lines)
+    const QString path = app_path + file;
+    const auto lines = Text_File_Read_Lines(path);
+    if (!lines) {
+        // Taken as empty, the table would be written over the file at the exit.
+        if (QFileInfo::exists(path))
+            File_Access_Error(path);
         return result;
+    }
     for (const QString& line : *lines) {
         if (line.startsWith(QLatin1Char('*')))
             continue;

@@ -35,7 +35,7 @@ bool Held_By_Another_Pc(const QString& path)
     if (!lines) {
         if (!QFileInfo::exists(path))
             return false;  // released while we looked
-        Fatal_Error(kFileAccessError, QStringLiteral("Path/File access error (") + path + QLatin1Char(')'));
+        File_Access_Error(path);
     }
     const QString holder = lines->isEmpty() ? QString() : lines->first();
     return !holder.isEmpty() && holder != computer_name;

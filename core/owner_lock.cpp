@@ -9,7 +9,7 @@ namespace {
 const QString kLocked = QStringLiteral("lock");
 
 // "lock" when a PC other than this one holds the owner.
-QString Holder_Check(const QString& owner_tel)
+QString Holder_Check(const QVariant& owner_tel)
 {
     const Recordset rs(main_db(), QStringLiteral("SELECT pc_name FROM owner_lock_table WHERE owner_tel = ?"),
                        {owner_tel});
@@ -20,6 +20,8 @@ QString Holder_Check(const QString& owner_tel)
 
 QString Owner_Lock(const QString& command, const OwnerRec& owner)
 {
+    // An empty number is a key like any other, never NULL (which no "=" finds).
+    const QVariant tel = Text_Value(owner.owner_tel1);
     if (command == QLatin1String("lock")) {
         // Insert-if-absent and the read of the holder in one write transaction:
         // of two PCs taking a free owner at once, one inserts and the other
@@ -29,20 +31,20 @@ QString Owner_Lock(const QString& command, const OwnerRec& owner)
                    QStringLiteral("INSERT INTO owner_lock_table (owner_tel, status, pc_name, form)"
                                   " SELECT ?, '', ?, '' WHERE NOT EXISTS"
                                   " (SELECT 1 FROM owner_lock_table WHERE owner_tel = ?)"),
-                   {owner.owner_tel1, computer_name, owner.owner_tel1});
-        const QString result = Holder_Check(owner.owner_tel1);
+                   {tel, computer_name, tel});
+        const QString result = Holder_Check(tel);
         transaction.commit();
         return result;
     }
     if (command == QLatin1String("unlock")) {
         Db_Execute(main_db(),
                    QStringLiteral("DELETE FROM owner_lock_table WHERE owner_tel = ? AND pc_name = ?"),
-                   {owner.owner_tel1, computer_name});
+                   {tel, computer_name});
     } else if (command == QLatin1String("all_unlock")) {
         Db_Execute(main_db(), QStringLiteral("DELETE FROM owner_lock_table WHERE pc_name = ?"),
                    {computer_name});
     } else if (command == QLatin1String("check")) {
-        return Holder_Check(owner.owner_tel1);
+        return Holder_Check(tel);
     }
     return QString();
 }

@@ -59,6 +59,11 @@ std::optional<QStringList> Text_File_Read_Lines(const QString& path)
     return lines;
 }
 
+void File_Access_Error(const QString& path)
+{
+    Fatal_Error(75, QStringLiteral("Path/File access error (") + path + QLatin1Char(')'));
+}
+
 void Text_File_Write_Lines(const QString& path, const QStringList& lines)
 {
     QByteArray bytes;

@@ -16,6 +16,10 @@ bool Cp932_Can_Encode(const QString& text);
 // Empty when the file is missing or cannot be read.
 std::optional<QStringList> Text_File_Read_Lines(const QString& path);
 
+// Ends the program with the file-access error (75) of a file that is there
+// but cannot be read.
+[[noreturn]] void File_Access_Error(const QString& path);
+
 // Writes every line followed by CR LF through a temporary file renamed over the
 // target, so a failed write leaves the old file whole. Ends the program with
 // the file error when the file cannot be written.

@@ -734,6 +734,8 @@ void Form1::Command1_Click()
     pet_show();
     if (pet_record.found == -1) {
         Category_Buttons_Enable(true);
+        // The page is built again from the rows: store the comments typed on it first.
+        Picture_Comment_Update();
         album->picture_init();
     }
     if (StatusBar1_Panel1->text().isEmpty())

@@ -1,10 +1,12 @@
 #include "core/data_files.h"
 #include "core/startup.h"
 #include "core/app_state.h"
+#include "platform/fatal_error.h"
 #include "platform/text_file.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -119,6 +121,16 @@ TEST(DataFiles, WithoutFilesTheTablesAreEmptyAndTheExitWritesTheBareFiles)
     EXPECT_TRUE(QFileInfo::exists(schedule_file));
     EXPECT_EQ(Read_File(schedule_file), QByteArray());
     EXPECT_EQ(Read_File(home.file(QStringLiteral("holiday.dat"))), Cp932_Lines(kHolidayComments));
+}
+
+TEST(DataFiles, AFileThatIsThereButCannotBeReadEndsTheProgram)
+{
+    // Read as empty, the tables would be written over the file at the exit.
+    TempHome home;
+    for (const char* name : {"schedule.dat", "holiday.dat"})
+        ASSERT_TRUE(QDir().mkpath(home.file(QString::fromLatin1(name))));
+    EXPECT_THROW(Schedule_Data_Read(), FatalError);
+    EXPECT_THROW(Holiday_Data_Read(), FatalError);
 }
 
 TEST(ScheduleData, SeparatorsAndLineBreaksInTextsNeverDropAnEntry)

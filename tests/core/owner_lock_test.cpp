@@ -45,6 +45,17 @@ TEST_F(OwnerLockTest, AllUnlockReleasesEveryRowOfThisPcAndNoOther)
     EXPECT_EQ(Lock_Rows(), QStringList{QStringLiteral("04:PC-B")});
 }
 
+TEST_F(OwnerLockTest, AnEmptyOwnerIsLockedAndReleasedLikeAnyOther)
+{
+    // An owner read in vain (deleted by another PC meanwhile) has an empty number.
+    EXPECT_EQ(Lock_As(kPcA, QStringLiteral("lock"), QString()), QString());
+    EXPECT_EQ(Lock_As(kPcA, QStringLiteral("lock"), QString()), QString());
+    EXPECT_EQ(Lock_As(kPcB, QStringLiteral("lock"), QString()), QStringLiteral("lock"));
+    EXPECT_EQ(Lock_Rows(), QStringList{QStringLiteral(":PC-A")});
+    EXPECT_EQ(Lock_As(kPcA, QStringLiteral("unlock"), QString()), QString());
+    EXPECT_EQ(Lock_Rows(), QStringList());
+}
+
 namespace {
 
 constexpr int kRaceOwners = 200;

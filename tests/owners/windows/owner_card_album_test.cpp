@@ -99,6 +99,20 @@ private slots:
         QCOMPARE(Row_Count(QStringLiteral("picture_table")), 0);
     }
 
+    void aSaveKeepsTheCommentsTypedInTheAlbum()
+    {
+        MsgBoxRecorder boxes;
+        Form1 card;
+        Fill_New_Card(card);
+        QTest::mouseClick(card.Command1, Qt::LeftButton);
+        Write_File(home_->file(QStringLiteral("in/a.jpg")), Sample_Jpeg(Qt::red, "2005:01:02 03:04:05"));
+        QVERIFY(Drop_Files(card.album->Text1, {home_->file(QStringLiteral("in/a.jpg"))}));
+        card.album->Text2[0]->insertPlainText(QStringLiteral("元気"));
+        QTest::mouseClick(card.Command1, Qt::LeftButton);
+        QCOMPARE(card.album->Text2[0]->toPlainText(), QStringLiteral("元気"));
+        QCOMPARE(Comment_Stored(), QStringLiteral("元気"));
+    }
+
 private:
     // The current owner 山田 with the pet ポチ and one photo of it.
     void Pet_With_Photo()
