@@ -732,12 +732,8 @@ void Form1::Command1_Click()
     Status_Set(Pet_Read(tel, name, QStringLiteral("eq"), owner_record, pet_record));
     Pet_Schedule_Read(owner_record.owner_tel1, pet_record.pet_name);
     pet_show();
-    if (pet_record.found == -1) {
-        Category_Buttons_Enable(true);
-        // The page is built again from the rows: store the comments typed on it first.
-        Picture_Comment_Update();
-        album->picture_init();
-    }
+    if (pet_record.found == -1)
+        Saved_Pet_Parts_Enable(true);
     if (StatusBar1_Panel1->text().isEmpty())
         Status_Set(Message_Get(QStringLiteral("N000-000"), QStringLiteral("入力情報を反映しました。")));
 }
@@ -765,7 +761,7 @@ void Form1::owner_delete_Click()
     Pet_Record_Clear(pet_record);
     owner_clear();
     pet_clear();
-    Saved_Pet_Parts_Disable();
+    Saved_Pet_Parts_Enable(false);
 }
 
 void Form1::pet_delete_Click()
@@ -786,13 +782,13 @@ void Form1::pet_delete_Click()
     Status_Set(Message_Get(QStringLiteral("N000-003"), QString()));
     Pet_Record_Clear(pet_record);
     pet_clear();
-    Saved_Pet_Parts_Disable();
+    Saved_Pet_Parts_Enable(false);
 }
 
-void Form1::Saved_Pet_Parts_Disable()
+void Form1::Saved_Pet_Parts_Enable(bool enabled)
 {
-    Category_Buttons_Enable(false);
-    // The page's comments are stored before the album empties for the missing pet.
+    Category_Buttons_Enable(enabled);
+    // The page is built again from the rows: store the comments typed on it first.
     Picture_Comment_Update();
     album->picture_init();
 }

@@ -157,8 +157,9 @@ private:
     QString rabies_shown() const;
     bool Is_Date_Box(const QWidget* box) const;
     void Category_Buttons_Enable(bool enabled);
-    // After a delete: what needs a saved pet (category buttons, photo album) waits for the next save.
-    void Saved_Pet_Parts_Disable();
+    // What needs a saved pet: the category buttons, and the photo album, whose
+    // page is rebuilt for the current records (enabled only with a saved pet).
+    void Saved_Pet_Parts_Enable(bool enabled);
     void Status_Set(const QString& text);
 
     void Command1_Click();
