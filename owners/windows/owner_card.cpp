@@ -465,6 +465,11 @@ void Form1::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Enter in an input box presses no button; a button with the focus takes it itself.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

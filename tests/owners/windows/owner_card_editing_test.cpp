@@ -70,6 +70,21 @@ private slots:
         QCOMPARE(card_->size().width(), Twips(14280));
     }
 
+    void enterInABoxPressesNoButton()
+    {
+        Form1& card = *card_;
+        card.Command1->setDefault(true);
+        int pressed = 0;
+        for (QPushButton* button : card.findChildren<QPushButton*>())
+            connect(button, &QPushButton::clicked, &card, [&pressed] { ++pressed; });
+        for (QWidget* box : {static_cast<QWidget*>(card.owner_tel1), static_cast<QWidget*>(card.pet_name)}) {
+            box->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QCOMPARE(pressed, 0);
+        QVERIFY(card.isVisible());
+    }
+
     void enteringABoxSelectsItsText()
     {
         Form1& card = *card_;
