@@ -28,9 +28,11 @@ QMessageBox::Icon Box_Icon(MsgIcon icon)
 
 MsgResult Show_Box(const MsgBoxRequest& request)
 {
+    // Texts break their lines with CR LF, as Windows boxes show them.
+    QString prompt = request.prompt;
+    prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(Box_Icon(request.icon),
-                    request.title.isEmpty() ? QApplication::applicationName() : request.title,
-                    request.prompt);
+                    request.title.isEmpty() ? QApplication::applicationName() : request.title, prompt);
     switch (request.buttons) {
     case MsgButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
