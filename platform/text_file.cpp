@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <utility>
 
 namespace {
 constexpr const char* kCodePage = "windows-31j";
@@ -17,10 +18,28 @@ QString Cp932_Decode(const QByteArray& bytes)
     return decoder.decode(bytes);
 }
 
+QString Cp932_Map(const QString& text)
+{
+    static constexpr std::pair<char16_t, char16_t> kLookAlikes[] = {
+        {u'\u301C', u'\uFF5E'}, {u'\u2212', u'\uFF0D'}, {u'\u2014', u'\u2015'}, {u'\u2016', u'\u2225'},
+        {u'\u00A2', u'\uFFE0'}, {u'\u00A3', u'\uFFE1'}, {u'\u00AC', u'\uFFE2'}, {u'\u00A5', u'\uFFE5'},
+    };
+    QString mapped = text;
+    for (QChar& c : mapped) {
+        for (const auto& [from, to] : kLookAlikes) {
+            if (c.unicode() == from) {
+                c = QChar(to);
+                break;
+            }
+        }
+    }
+    return mapped;
+}
+
 QByteArray Cp932_Encode(const QString& text, bool* ok)
 {
     QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
-    QByteArray bytes = encoder.encode(text);
+    QByteArray bytes = encoder.encode(Cp932_Map(text));
     if (ok)
         *ok = !encoder.hasError();
     return bytes;
@@ -28,9 +47,22 @@ QByteArray Cp932_Encode(const QString& text, bool* ok)
 
 bool Cp932_Can_Encode(const QString& text)
 {
-    bool ok = false;
-    Cp932_Encode(text, &ok);
-    return ok;
+    return Cp932_First_Unencodable(text).isEmpty();
+}
+
+QString Cp932_First_Unencodable(const QString& text)
+{
+    const QString mapped = Cp932_Map(text);
+    for (qsizetype i = 0; i < mapped.size();) {
+        const qsizetype length = mapped[i].isHighSurrogate() && i + 1 < mapped.size() ? 2 : 1;
+        const QString character = mapped.mid(i, length);
+        bool ok = false;
+        Cp932_Encode(character, &ok);
+        if (!ok)
+            return character;
+        i += length;
+    }
+    return {};
 }
 
 std::optional<QStringList> Text_File_Read_Lines(const QString& path)
@@ -68,7 +100,11 @@ void Text_File_Write_Lines(const QString& path, const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
-        bytes += Cp932_Encode(line);
+        bool ok = false;
+        bytes += Cp932_Encode(line, &ok);
+        if (!ok)
+            Fatal_Error(kUnencodableText, QStringLiteral("「") + Cp932_First_Unencodable(line)
+                                              + QStringLiteral("」はファイルに保存できない文字です。 (") + path + QLatin1Char(')'));
         bytes += "\r\n";
     }
     File_Write_Atomic(path, bytes);

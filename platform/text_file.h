@@ -8,13 +8,23 @@
 // The program's text files are in code page 932 with CR LF line ends.
 
 QString Cp932_Decode(const QByteArray& bytes);
-// ok (when given) is false if a character has no code page 932 form.
+// Turns the look-alikes that input methods type into the code page's own forms:
+// 〜 − — ‖ ¢ £ ¬ ¥ become ～ － ― ∥ ￠ ￡ ￢ ￥. Other characters stay.
+QString Cp932_Map(const QString& text);
+// Encodes the mapped text; ok (when given) is false if a character still has
+// no code page 932 form.
 QByteArray Cp932_Encode(const QString& text, bool* ok = nullptr);
 bool Cp932_Can_Encode(const QString& text);
+// The first character of the mapped text that code page 932 cannot hold, or
+// an empty text when there is none.
+QString Cp932_First_Unencodable(const QString& text);
 
 // The lines of a file, split at CR LF, CR or LF; a final line end adds no line.
 // Empty when the file is missing or cannot be read.
 std::optional<QStringList> Text_File_Read_Lines(const QString& path);
+
+// The error of a text that code page 932 cannot hold.
+constexpr int kUnencodableText = 5;
 
 // Ends the program with the file-access error (75) of a file that is there
 // but cannot be read.
@@ -22,7 +32,8 @@ std::optional<QStringList> Text_File_Read_Lines(const QString& path);
 
 // Writes every line followed by CR LF through a temporary file renamed over the
 // target, so a failed write leaves the old file whole. Ends the program with
-// the file error when the file cannot be written.
+// the file error when the file cannot be written, and with kUnencodableText
+// (nothing written) when a line holds a character code page 932 cannot hold.
 void Text_File_Write_Lines(const QString& path, const QStringList& lines);
 
 // Writes bytes the same way.

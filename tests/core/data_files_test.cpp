@@ -150,7 +150,7 @@ TEST(ScheduleData, SeparatorsAndLineBreaksInTextsNeverDropAnEntry)
          QStringLiteral("1|2"),
          QStringLiteral("一\r\n二\n三\r四|五"),
          {}};
-    schedules[1].subject = QStringLiteral("犬🐶の会");  // a character code page 932 cannot hold
+    schedules[1].subject = QStringLiteral("犬〜の会");  // typed with the look-alike of ～
     schedules[1].notes = QStringLiteral("[vbCrLf]");
 
     Schedule_Data_Write();
@@ -165,9 +165,13 @@ TEST(ScheduleData, SeparatorsAndLineBreaksInTextsNeverDropAnEntry)
     EXPECT_EQ(schedules[0].subject, QStringLiteral("A｜B"));
     EXPECT_EQ(schedules[0].place, QStringLiteral("1｜2"));
     EXPECT_EQ(schedules[0].notes, QStringLiteral("一\r\n二\r\n三\r\n四｜五"));
-    EXPECT_TRUE(schedules[1].subject.startsWith(QStringLiteral("犬")));
-    EXPECT_TRUE(schedules[1].subject.endsWith(QStringLiteral("の会")));
+    EXPECT_EQ(schedules[1].subject, QStringLiteral("犬～の会"));
     EXPECT_EQ(schedules[1].notes, QStringLiteral("\r\n"));
+
+    // A character code page 932 cannot hold is never written as a substitute.
+    schedules[1].subject = QStringLiteral("犬🐶の会");
+    EXPECT_THROW(Schedule_Data_Write(), FatalError);
+    EXPECT_EQ(Read_File(home.file(QStringLiteral("schedule.dat"))), bytes);
 }
 
 TEST(HolidayData, BlanksAndLineBreaksInAFieldNeverDropARule)

@@ -31,6 +31,33 @@ TEST(TextFile, KnowsWhatCodePage932CannotHold)
 {
     EXPECT_TRUE(Cp932_Can_Encode(QStringLiteral("ｱｲｳ 髙﨑 ～")));
     EXPECT_FALSE(Cp932_Can_Encode(QStringLiteral("🐶")));
+    EXPECT_EQ(Cp932_First_Unencodable(QStringLiteral("犬🐶한")), QStringLiteral("🐶"));
+    EXPECT_EQ(Cp932_First_Unencodable(QStringLiteral("𠮷")), QStringLiteral("𠮷"));
+    EXPECT_EQ(Cp932_First_Unencodable(QStringLiteral("健診〜予約")), QString());
+}
+
+TEST(TextFile, LookAlikesOfInputMethodsBecomeTheCodePagesOwnForms)
+{
+    const QString typed = QStringLiteral("\u301C\u2212\u2014\u2016\u00A2\u00A3\u00AC\u00A5");
+    const QString own = QStringLiteral("\uFF5E\uFF0D\u2015\u2225\uFFE0\uFFE1\uFFE2\uFFE5");
+    EXPECT_EQ(Cp932_Map(typed), own);
+    bool ok = false;
+    const QByteArray bytes = Cp932_Encode(typed, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Cp932_Decode(bytes), own);
+    EXPECT_EQ(bytes, QByteArray("\x81\x60\x81\x7C\x81\x5C\x81\x61\x81\x91\x81\x92\x81\xCA\x81\x8F"));
+}
+
+TEST(TextFile, RefusesToWriteALossyFile)
+{
+    TempHome home;
+    const QString path = home.file(QStringLiteral("s.dat"));
+    Write_File(path, "old\r\n");
+    EXPECT_THROW(Text_File_Write_Lines(path, {QStringLiteral("健診〜予約"), QStringLiteral("散歩🐾")}), FatalError);
+    EXPECT_EQ(Read_File(path), QByteArray("old\r\n"));
+
+    Text_File_Write_Lines(path, {QStringLiteral("健診〜予約")});
+    EXPECT_EQ(Text_File_Read_Lines(path), QStringList{QStringLiteral("健診～予約")});
 }
 
 TEST(TextFile, FailedWriteLeavesTheOldFileAndEndsWithTheError)
