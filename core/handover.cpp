@@ -7,4 +7,5 @@ QString reserve_yyyy;
 QString reserve_mm;
 QString reserve_dd;
 QString reserve_time;
+VaccCertRec vacc_certificate;
 QString remeisai_filter;

@@ -10,4 +10,11 @@ extern QString reserve_yyyy;
 extern QString reserve_mm;
 extern QString reserve_dd;
 extern QString reserve_time;
+// The vaccination day and vaccine a certificate prints.
+struct VaccCertRec {
+    QString cert_date;      // "yyyymmdd"
+    QString cert_lot_no;    // batch number
+    QString cert_contents;  // vaccine name
+};
+extern VaccCertRec vacc_certificate;
 extern QString remeisai_filter;  // owner filter of the receipt history
