@@ -18,10 +18,12 @@ void BM_PostalBuildAllRegions(benchmark::State& state)
     Write_File(home.file(kKenAllFile), Ken_All_Generate(kNationalListLines));
     int codes = 0;
     for (auto _ : state) {
-        const auto rows = Ken_All_Read(home.file(kKenAllFile));
+        const KenAllList list = Ken_All_Read(home.file(kKenAllFile));
+        if (!list.refusal.isEmpty())
+            state.SkipWithError("the generated list is refused");
         codes = 0;
         for (int region = 0; region < kPostalRegionCount; ++region)
-            codes += Postal_DB_Build(region, *rows, db_setting.db_folder);
+            codes += Postal_DB_Build(region, list.rows, db_setting.db_folder);
     }
     state.counters["codes"] = codes;
 }
@@ -32,7 +34,7 @@ void BM_PostalLookUp(benchmark::State& state)
 {
     TempHome home;
     Write_File(home.file(kKenAllFile), Ken_All_Generate(kNationalListLines));
-    const auto rows = *Ken_All_Read(home.file(kKenAllFile));
+    const auto rows = Ken_All_Read(home.file(kKenAllFile)).rows;
     for (int region = 0; region < kPostalRegionCount; ++region)
         Postal_DB_Build(region, rows, db_setting.db_folder);
     Postal_DB_Init();

@@ -6,12 +6,14 @@
 #include "platform/fatal_error.h"
 #include "platform/text_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryFile>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,7 +22,38 @@ namespace {
 
 const QString kBuildConnection = QStringLiteral("postal_build");
 const QString kNoTownListed = QStringLiteral("以下に掲載がない場合");
-constexpr qsizetype kKenAllUsedFields = 9;
+// A build's temporary file beside its database; SQLite adds "-journal" to it.
+const QString kTempSuffix = QStringLiteral(".build-");
+const QString kTempPattern = QStringLiteral("XXXXXX");
+
+// Captions of the regions, in region order.
+const std::array<const char*, kPostalRegionCount> kRegionCaptions = {
+    "北海道", "東北", "関東", "中部", "近畿", "関西", "中国", "四国", "九州", "沖縄",
+};
+
+const QString kListName = QStringLiteral("郵便番号データ「") + kKenAllFile + QStringLiteral("」");
+const QString kNothingChanged = QStringLiteral("\nデータベースは変更していません。");
+
+QString List_Unreadable(const QString& path)
+{
+    return kListName + QStringLiteral("を読み込めません。\n") + path + kNothingChanged;
+}
+
+QString Line_Not_Cp932(qsizetype line)
+{
+    return kListName + QStringLiteral("の%1行目はシフトJISのテキストではありません。").arg(line) +
+           kNothingChanged;
+}
+
+QString Line_Too_Short(qsizetype line, qsizetype fields)
+{
+    return kListName +
+           QStringLiteral("の%1行目は項目が%2個しかありません（%3個必要です）。")
+               .arg(line)
+               .arg(fields)
+               .arg(kKenAllFields) +
+           kNothingChanged;
+}
 
 bool Paren_Open(const QString& town)
 {
@@ -52,11 +85,11 @@ void Rows_Insert(const QSqlDatabase& db, const QList<const KenAllRow*>& rows)
     if (!insert.prepare(sql))
         Sql_Fatal(insert.lastError(), sql);
     for (const KenAllRow* row : rows) {
-        insert.addBindValue(row->zenkoku_dantai_code);
-        insert.addBindValue(row->zip7);
-        insert.addBindValue(row->todofuken_kanji);
-        insert.addBindValue(row->shikuchoson_kanji);
-        insert.addBindValue(row->chomei_kanji);
+        insert.addBindValue(Text_Value(row->zenkoku_dantai_code));
+        insert.addBindValue(Text_Value(row->zip7));
+        insert.addBindValue(Text_Value(row->todofuken_kanji));
+        insert.addBindValue(Text_Value(row->shikuchoson_kanji));
+        insert.addBindValue(Text_Value(row->chomei_kanji));
         if (!insert.exec())
             Sql_Fatal(insert.lastError(), sql);
     }
@@ -66,7 +99,7 @@ void Rows_Insert(const QSqlDatabase& db, const QList<const KenAllRow*>& rows)
 // the same folder, renamed over the old file at the end.
 void Postal_DB_Write(const QString& path, const QList<const KenAllRow*>& rows)
 {
-    QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
+    QTemporaryFile temp(path + kTempSuffix + kTempPattern);
     if (!temp.open())
         Fatal_Error(static_cast<int>(temp.error()),
                     temp.errorString() + QStringLiteral(" (") + path + QLatin1Char(')'));
@@ -96,34 +129,74 @@ void Postal_DB_Write(const QString& path, const QList<const KenAllRow*>& rows)
 
 }  // namespace
 
-QList<KenAllRow> Ken_All_Parse(const QStringList& lines)
+KenAllList Ken_All_Parse(const QStringList& lines)
 {
-    QList<KenAllRow> rows;
+    KenAllList list;
+    QList<KenAllRow>& rows = list.rows;
     rows.reserve(lines.size());
     bool town_goes_on = false;
-    for (const QString& line : lines) {
-        const QStringList fields = QString(line).remove(QLatin1Char('"')).split(QLatin1Char(','));
-        if (fields.size() < kKenAllUsedFields)
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
             continue;
+        const QStringList fields = QString(lines[i]).remove(QLatin1Char('"')).split(QLatin1Char(','));
+        if (fields.size() < kKenAllFields)
+            return {{}, Line_Too_Short(i + 1, fields.size())};
         KenAllRow row{fields[0].left(2), fields[2], fields[6], fields[7], fields[8]};
         if (town_goes_on && rows.last().zip7 == row.zip7) {
             rows.last().chomei_kanji += row.chomei_kanji;
         } else {
             if (row.chomei_kanji == kNoTownListed)
-                row.chomei_kanji.clear();
+                row.chomei_kanji = QStringLiteral("");
             rows.append(std::move(row));
         }
         town_goes_on = Paren_Open(rows.last().chomei_kanji);
     }
-    return rows;
+    return list;
 }
 
-std::optional<QList<KenAllRow>> Ken_All_Read(const QString& path)
+KenAllList Ken_All_Read(const QString& path)
 {
-    const auto lines = Text_File_Read_Lines(path);
-    if (!lines)
-        return std::nullopt;
-    return Ken_All_Parse(*lines);
+    const auto raw_lines = Text_File_Read_Raw_Lines(path);
+    if (!raw_lines)
+        return {{}, List_Unreadable(path)};
+    QStringList lines;
+    lines.reserve(raw_lines->size());
+    for (const QByteArray& raw_line : *raw_lines) {
+        const auto line = Cp932_Decode_Strict(raw_line);
+        if (!line)
+            return {{}, Line_Not_Cp932(lines.size() + 1)};
+        lines << *line;
+    }
+    return Ken_All_Parse(lines);
+}
+
+QString Ken_All_Region_Refusal(const QList<KenAllRow>& rows, int region)
+{
+    const QStringList& prefectures = Postal_Region_Prefectures(region);
+    for (const KenAllRow& row : rows) {
+        if (prefectures.contains(row.todofuken_kanji))
+            return {};
+    }
+    return kListName +
+           QStringLiteral("に%1（%2）の行がありません。")
+               .arg(Postal_Region_Caption(region), prefectures.join(QStringLiteral("、"))) +
+           kNothingChanged;
+}
+
+QString Postal_Region_Caption(int region)
+{
+    return QString::fromUtf8(kRegionCaptions.at(region));
+}
+
+QString Postal_Build_Report(const QList<std::pair<int, int>>& region_codes)
+{
+    QString report = QStringLiteral("郵便番号データベースを作成しました。");
+    for (const auto& [region, codes] : region_codes) {
+        report += QStringLiteral("\n%1（%2）　%3件")
+                      .arg(Postal_Region_Caption(region), Postal_Region_File(region))
+                      .arg(codes);
+    }
+    return report;
 }
 
 int Postal_DB_Build(int region, const QList<KenAllRow>& rows, const QString& folder)
@@ -148,4 +221,18 @@ void Postal_DB_Create_Missing(const QString& folder)
         if (!QFileInfo::exists(path))
             Postal_DB_Write(path, {});
     }
+}
+
+void Postal_Build_Leftovers_Remove(const QString& folder)
+{
+    QStringList patterns;
+    const QString any_temp = kTempSuffix + QString(kTempPattern.size(), QLatin1Char('?'));
+    for (int region = 0; region < kPostalRegionCount; ++region) {
+        patterns << Postal_Region_File(region) + any_temp
+                 << Postal_Region_File(region) + any_temp + QStringLiteral("-journal");
+    }
+    const QDir dir(folder);
+    for (const QString& name :
+         dir.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive))
+        QFile::remove(dir.filePath(name));
 }

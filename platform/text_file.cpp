@@ -18,6 +18,16 @@ QString Cp932_Decode(const QByteArray& bytes)
     return decoder.decode(bytes);
 }
 
+std::optional<QString> Cp932_Decode_Strict(const QByteArray& bytes)
+{
+    // Stateless: a lead byte without its trail byte at the end is an error too.
+    QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
 QString Cp932_Map(const QString& text)
 {
     static constexpr std::pair<char16_t, char16_t> kLookAlikes[] = {
@@ -67,6 +77,18 @@ QString Cp932_First_Unencodable(const QString& text)
 
 std::optional<QStringList> Text_File_Read_Lines(const QString& path)
 {
+    const auto raw_lines = Text_File_Read_Raw_Lines(path);
+    if (!raw_lines)
+        return std::nullopt;
+    QStringList lines;
+    lines.reserve(raw_lines->size());
+    for (const QByteArray& line : *raw_lines)
+        lines << Cp932_Decode(line);
+    return lines;
+}
+
+std::optional<QList<QByteArray>> Text_File_Read_Raw_Lines(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -74,20 +96,20 @@ std::optional<QStringList> Text_File_Read_Lines(const QString& path)
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
 
-    QStringList lines;
+    QList<QByteArray> lines;
     qsizetype start = 0;
     const qsizetype size = bytes.size();
     for (qsizetype i = 0; i < size; ++i) {
         const char c = bytes[i];
         if (c != '\r' && c != '\n')
             continue;
-        lines << Cp932_Decode(bytes.mid(start, i - start));
+        lines << bytes.mid(start, i - start);
         if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     if (start < size)
-        lines << Cp932_Decode(bytes.mid(start));
+        lines << bytes.mid(start);
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -8,6 +9,8 @@
 // The program's text files are in code page 932 with CR LF line ends.
 
 QString Cp932_Decode(const QByteArray& bytes);
+// Decodes strictly: nothing when a byte sequence is no code page 932 character.
+std::optional<QString> Cp932_Decode_Strict(const QByteArray& bytes);
 // Turns the look-alikes that input methods type into the code page's own forms:
 // 〜 − — ‖ ¢ £ ¬ ¥ become ～ － ― ∥ ￠ ￡ ￢ ￥. Other characters stay.
 QString Cp932_Map(const QString& text);
@@ -22,6 +25,8 @@ QString Cp932_First_Unencodable(const QString& text);
 // The lines of a file, split at CR LF, CR or LF; a final line end adds no line.
 // Empty when the file is missing or cannot be read.
 std::optional<QStringList> Text_File_Read_Lines(const QString& path);
+// The same lines as they are in the file, not decoded.
+std::optional<QList<QByteArray>> Text_File_Read_Raw_Lines(const QString& path);
 
 // The error of a text that code page 932 cannot hold.
 constexpr int kUnencodableText = 5;

@@ -13,13 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 
 namespace {
-
-// Captions of the region choices, in region order.
-const std::array<const char*, kPostalRegionCount> kRegionNames = {
-    "北海道", "東北", "関東", "中部", "近畿", "関西", "中国", "四国", "九州", "沖縄",
-};
 
 // Regions stand in two rows of five.
 constexpr int kRegionColumns = 5;
@@ -31,17 +27,18 @@ constexpr int kRegionRowStep = 2580;
 constexpr int kOptionHeight = 300;
 constexpr int kTextHeight = 2220;
 
-// The list in the program folder; a message when it cannot be read.
-std::optional<QList<KenAllRow>> List_Read()
+// The list in the program folder when it is good and has entries for every
+// region asked; else a warning that names what is wrong.
+std::optional<QList<KenAllRow>> List_Read(const QList<int>& regions)
 {
-    const QString path = app_path + kKenAllFile;
-    auto rows = Ken_All_Read(path);
-    if (!rows) {
-        MsgBox(QStringLiteral("郵便番号データ「") + kKenAllFile + QStringLiteral("」を読み込めません。\n") +
-                   path,
-               MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("警告"));
+    KenAllList list = Ken_All_Read(app_path + kKenAllFile);
+    for (qsizetype i = 0; i < regions.size() && list.refusal.isEmpty(); ++i)
+        list.refusal = Ken_All_Region_Refusal(list.rows, regions[i]);
+    if (!list.refusal.isEmpty()) {
+        MsgBox(list.refusal, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("警告"));
+        return std::nullopt;
     }
-    return rows;
+    return std::move(list.rows);
 }
 
 }  // namespace
@@ -58,7 +55,7 @@ Dialog::Dialog(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < kPostalRegionCount; ++i) {
         const int left = kRegionLeft + (i % kRegionColumns) * kRegionStep;
         const int top = kRegionTop + (i / kRegionColumns) * kRegionRowStep;
-        const QString region = QString::fromUtf8(kRegionNames[i]);
+        const QString region = Postal_Region_Caption(i);
 
         Option3[i] = new QRadioButton(region, Frame3);
         Option3[i]->setObjectName(QStringLiteral("Option3_%1").arg(i));
@@ -101,6 +98,7 @@ Dialog::Dialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("DB切替えメニュー"));
     Form_Title_Set(this);
     Center_On_Screen(this);
+    Postal_Build_Leftovers_Remove(db_setting.db_folder);
     Postal_DB_Create_Missing(db_setting.db_folder);
 }
 
@@ -112,17 +110,25 @@ void Dialog::Option3_Click(int index)
 
 void Dialog::Command1_Click()
 {
-    if (const auto rows = List_Read())
-        Postal_DB_Build(selected_region, *rows, db_setting.db_folder);
+    const auto rows = List_Read({selected_region});
+    if (!rows)
+        return;
+    const int codes = Postal_DB_Build(selected_region, *rows, db_setting.db_folder);
+    MsgBox(Postal_Build_Report({{selected_region, codes}}), MsgButtons::Ok, MsgIcon::Information);
 }
 
 void Dialog::Command2_Click()
 {
-    const auto rows = List_Read();
+    QList<int> regions;
+    for (int i = 0; i < kPostalRegionCount; ++i)
+        regions << i;
+    const auto rows = List_Read(regions);
     if (!rows)
         return;
-    for (int i = 0; i < kPostalRegionCount; ++i) {
+    QList<std::pair<int, int>> region_codes;
+    for (const int i : regions) {
         Option3[i]->click();
-        Postal_DB_Build(selected_region, *rows, db_setting.db_folder);
+        region_codes.append({selected_region, Postal_DB_Build(selected_region, *rows, db_setting.db_folder)});
     }
+    MsgBox(Postal_Build_Report(region_codes), MsgButtons::Ok, MsgIcon::Information);
 }

@@ -2,6 +2,7 @@
 #include "core/postal_db.h"
 #include "platform/database.h"
 #include "platform/fatal_error.h"
+#include "platform/text_file.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -45,10 +46,17 @@ QList<KenAllRow> Region_Rows(const QString& folder, int region)
 
 QList<KenAllRow> Fixture_Rows()
 {
-    const auto rows = Ken_All_Read(kFixture);
-    if (!rows)
-        ADD_FAILURE() << "the fixture cannot be read";
-    return rows.value_or(QList<KenAllRow>{});
+    const KenAllList list = Ken_All_Read(kFixture);
+    EXPECT_EQ(list.refusal, QString());
+    return list.rows;
+}
+
+// A line of the list with the given code, prefecture and town, all 15 fields.
+QString Line(const char* zip7, const char* prefecture, const char* town)
+{
+    return QStringLiteral(
+               "47201,\"900  \",\"%1\",\"ｵｷﾅﾜｹﾝ\",\"ﾅﾊｼ\",\"ﾖｷﾞ\",\"%2\",\"那覇市\",\"%3\",0,0,0,0,0,0")
+        .arg(QString::fromUtf8(zip7), QString::fromUtf8(prefecture), QString::fromUtf8(town));
 }
 
 }  // namespace
@@ -59,6 +67,11 @@ TEST(KenAllList, TheFixtureReadsAsItsEntriesWithTheListsQuirksSmoothed)
         Row("01", "0600000", "北海道", "札幌市中央区", ""),
         Row("01", "0640941", "北海道", "札幌市中央区", "旭ケ丘"),
         Row("13", "1000001", "東京都", "千代田区", "千代田"),
+        Row("04", "9800000", "宮城県", "仙台市青葉区", ""),
+        Row("15", "9500000", "新潟県", "新潟市北区", ""),
+        Row("26", "6030000", "京都府", "京都市北区", ""),
+        Row("33", "7000000", "岡山県", "岡山市北区", ""),
+        Row("37", "7600000", "香川県", "高松市", ""),
         Row("23", "4980000", "愛知県", "弥富市", ""),
         Row("24", "4980000", "三重県", "桑名郡木曽岬町", ""),
         Row("46", "8900000", "鹿児島県", "鹿児島市", ""),
@@ -84,27 +97,83 @@ TEST(KenAllList, LinesAreSplitAsTheListIsWritten)
         QList<KenAllRow> rows;
     } cases[] = {
         // A local-government code of any length gives at most two characters.
-        {{QStringLiteral("4,,9000001,,,,沖縄県,那覇市,与儀")},
+        {{QStringLiteral("4,,9000001,,,,沖縄県,那覇市,与儀,0,0,0,0,0,0")},
          {Row("4", "9000001", "沖縄県", "那覇市", "与儀")}},
-        // Fewer than nine fields: skipped.
-        {{QString(), QStringLiteral("47201,\"900  \",\"9000001\",,,,\"沖縄県\",\"那覇市\"")}, {}},
+        // Blank lines carry nothing and are passed over.
+        {{QString(), Line("9000001", "沖縄県", "与儀"), QStringLiteral(" ")},
+         {Row("47", "9000001", "沖縄県", "那覇市", "与儀")}},
         // An open town name does not run into the next code.
-        {{QStringLiteral("47201,,9000001,,,,沖縄県,那覇市,字（一"),
-          QStringLiteral("47201,,9000002,,,,沖縄県,那覇市,二）")},
+        {{Line("9000001", "沖縄県", "字（一"), Line("9000002", "沖縄県", "二）")},
          {Row("47", "9000001", "沖縄県", "那覇市", "字（一"),
           Row("47", "9000002", "沖縄県", "那覇市", "二）")}},
         // The phrase inside a longer name stays.
-        {{QStringLiteral("47201,,9000001,,,,沖縄県,那覇市,以下に掲載がない場合の町")},
+        {{Line("9000001", "沖縄県", "以下に掲載がない場合の町")},
          {Row("47", "9000001", "沖縄県", "那覇市", "以下に掲載がない場合の町")}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Ken_All_Parse(c.lines), c.rows) << c.lines.join(QLatin1Char('/')).toStdString();
+    for (const auto& c : cases) {
+        const KenAllList list = Ken_All_Parse(c.lines);
+        EXPECT_EQ(list.refusal, QString()) << c.lines.join(QLatin1Char('/')).toStdString();
+        EXPECT_EQ(list.rows, c.rows) << c.lines.join(QLatin1Char('/')).toStdString();
+    }
 }
 
-TEST(KenAllList, AMissingListIsNoList)
+TEST(KenAllList, ABrokenListIsRefusedNamingItsLine)
 {
     TempHome home;
-    EXPECT_FALSE(Ken_All_Read(home.file(kKenAllFile)).has_value());
+    const QString path = home.file(kKenAllFile);
+    const QByteArray good = Cp932_Encode(Line("9000001", "沖縄県", "与儀")) + "\r\n";
+    const QByteArray fixture = Read_File(kFixture);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* refusal;
+    } cases[] = {
+        {"UTF-8", Cp932_Decode(fixture).toUtf8(), "の1行目はシフトJISのテキストではありません。"},
+        {"bad byte on line 3", good + good + "47201,\x82\"\r\n" + good,
+         "の3行目はシフトJISのテキストではありません。"},
+        {"cut in a field", good + good.left(40), "の2行目は項目が6個しかありません（15個必要です）。"},
+        {"laid out with nine fields",
+         good + Cp932_Encode(QStringLiteral("47201,,9000001,,,,沖縄県,那覇市,与儀\r\n")),
+         "の2行目は項目が9個しかありません（15個必要です）。"},
+    };
+    for (const auto& c : cases) {
+        Write_File(path, c.bytes);
+        const KenAllList list = Ken_All_Read(path);
+        EXPECT_TRUE(list.rows.isEmpty()) << c.what;
+        EXPECT_EQ(list.refusal, QStringLiteral("郵便番号データ「KEN_ALL.csv」") +
+                                    QString::fromUtf8(c.refusal) +
+                                    QStringLiteral("\nデータベースは変更していません。"))
+            << c.what;
+    }
+}
+
+TEST(KenAllList, AMissingListIsRefused)
+{
+    TempHome home;
+    const KenAllList list = Ken_All_Read(home.file(kKenAllFile));
+    EXPECT_TRUE(list.rows.isEmpty());
+    EXPECT_TRUE(list.refusal.contains(home.file(kKenAllFile)));
+}
+
+TEST(KenAllList, ARegionWithoutEntriesIsRefused)
+{
+    const QList<KenAllRow> rows = Fixture_Rows();
+    for (int region = 0; region < kPostalRegionCount; ++region)
+        EXPECT_EQ(Ken_All_Region_Refusal(rows, region), QString()) << region;
+    const QList<KenAllRow> okinawa_only = {Row("47", "9000001", "沖縄県", "那覇市", "与儀")};
+    EXPECT_EQ(Ken_All_Region_Refusal(okinawa_only, 9), QString());
+    EXPECT_EQ(Ken_All_Region_Refusal(okinawa_only, 7),
+              QStringLiteral(
+                  "郵便番号データ「KEN_ALL.csv」に四国（徳島県、香川県、愛媛県、高知県）の行がありません。\n"
+                  "データベースは変更していません。"));
+    EXPECT_FALSE(Ken_All_Region_Refusal({}, 0).isEmpty());
+}
+
+TEST(PostalBuilder, TheReportGivesTheCodesOfEachRegion)
+{
+    EXPECT_EQ(Postal_Build_Report({{9, 5}, {0, 0}}),
+              QStringLiteral("郵便番号データベースを作成しました。\n沖縄（ken_all_okinawa.mdb）　5件\n"
+                             "北海道（ken_all_hokkaido.mdb）　0件"));
 }
 
 TEST(PostalBuilder, OkinawaKeepsOnlyItsOwnCodesWithTheFirstEntryOfEach)
@@ -169,6 +238,39 @@ TEST(PostalBuilder, AFailedBuildLeavesNoTemporaryFile)
     EXPECT_THROW(Postal_DB_Build(9, Fixture_Rows(), home.path()), FatalError);
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     EXPECT_EQ(Read_File(home.file(Postal_Region_File(9) + QStringLiteral("/keep"))), QByteArray("x"));
+}
+
+TEST(PostalBuilder, NoTownIsStoredAsEmptyTextNeverNull)
+{
+    TempHome home;
+    Postal_DB_Build(9, Fixture_Rows(), home.path());
+    const SqliteConnectionCloser closer(QStringLiteral("check"));
+    const QSqlDatabase db =
+        Sqlite_Open(QStringLiteral("check"), home.file(Postal_Region_File(9)), SqliteOpen::ReadOnly);
+    // 9000000 and 9013500 have no town.
+    const Recordset rs(db, QStringLiteral("SELECT count(*), sum(chomei_kanji IS NULL) FROM KEN_ALL "
+                                          "WHERE chomei_kanji = '' OR chomei_kanji IS NULL"));
+    EXPECT_EQ(rs.value(0).toInt(), 2);
+    EXPECT_EQ(rs.value(1).toInt(), 0);
+}
+
+TEST(PostalBuilder, LeftoversOfABuildStoppedHalfWayAreRemoved)
+{
+    TempHome home;
+    const QString kanto = Postal_Region_File(2);
+    const QStringList leftovers = {kanto + QStringLiteral(".build-a1B2c3"),
+                                   kanto + QStringLiteral(".build-a1B2c3-journal"),
+                                   Postal_Region_File(9) + QStringLiteral(".build-ZZZZZZ")};
+    const QStringList kept = {kanto, kanto + QStringLiteral(".backup"), kanto + QStringLiteral(".build-old"),
+                              QStringLiteral("pet.mdb.build-a1B2c3")};
+    for (const QString& name : leftovers + kept)
+        Write_File(home.file(name), "x");
+    Postal_Build_Leftovers_Remove(home.path());
+    QStringList left = QDir(home.path()).entryList(QDir::Files | QDir::Hidden);
+    QStringList expected = kept;
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
 }
 
 TEST(PostalBuilder, MissingFilesAreCreatedEmptyAndPresentOnesKept)

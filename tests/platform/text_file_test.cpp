@@ -24,6 +24,8 @@ TEST(TextFile, SplitsAtEveryKindOfLineEnd)
     Write_File(home.file(QStringLiteral("b.txt")), "a\r\nb\nc\rd");
     EXPECT_EQ(Text_File_Read_Lines(home.file(QStringLiteral("b.txt"))),
               (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(Text_File_Read_Raw_Lines(home.file(QStringLiteral("b.txt"))),
+              (QList<QByteArray>{"a", "b", "c", "d"}));
     EXPECT_FALSE(Text_File_Read_Lines(home.file(QStringLiteral("missing.txt"))).has_value());
 }
 
@@ -34,6 +36,30 @@ TEST(TextFile, KnowsWhatCodePage932CannotHold)
     EXPECT_EQ(Cp932_First_Unencodable(QStringLiteral("犬🐶한")), QStringLiteral("🐶"));
     EXPECT_EQ(Cp932_First_Unencodable(QStringLiteral("𠮷")), QStringLiteral("𠮷"));
     EXPECT_EQ(Cp932_First_Unencodable(QStringLiteral("健診〜予約")), QString());
+}
+
+TEST(TextFile, StrictDecodingRefusesWhatIsNoCodePage932)
+{
+    const struct {
+        QByteArray bytes;
+        bool decodes;
+    } cases[] = {
+        {Cp932_Encode(QStringLiteral("北海道,ｻｯﾎﾟﾛ,①")), true},
+        {QByteArray(), true},
+        // The same text in UTF-8.
+        {QStringLiteral("北海道,ｻｯﾎﾟﾛ,①").toUtf8(), false},
+        // A lead byte cut off at the end, and one followed by no trail byte.
+        {QByteArray("abc\x82"), false},
+        {QByteArray("\x82\x22"), false},
+        {QByteArray("\xA0"), false},
+    };
+    for (const auto& c : cases) {
+        const auto text = Cp932_Decode_Strict(c.bytes);
+        EXPECT_EQ(text.has_value(), c.decodes) << c.bytes.toHex().toStdString();
+        if (text) {
+            EXPECT_EQ(*text, Cp932_Decode(c.bytes));
+        }
+    }
 }
 
 TEST(TextFile, LookAlikesOfInputMethodsBecomeTheCodePagesOwnForms)

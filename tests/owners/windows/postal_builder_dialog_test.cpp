@@ -4,6 +4,7 @@
 #include "core/postal_db.h"
 #include "owners/postal_builder.h"
 #include "platform/database.h"
+#include "platform/text_file.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/temp_home.h"
 
@@ -33,11 +34,20 @@ struct BuilderHome {
         db_setting.db_folder = home.path() + QStringLiteral("Share/");
         QDir().mkpath(db_setting.db_folder);
     }
-    void List_Install() const
+    void List_Install() const { List_Install(Read_File(kFixture)); }
+    void List_Install(const QByteArray& bytes) const { Write_File(app_path + kKenAllFile, bytes); }
+    // The ten databases (and anything else) in the database folder.
+    QMap<QString, QByteArray> Databases() const
     {
-        QVERIFY(
-            QFile::copy(QStringLiteral(ZOLVARO_TEST_DATA_DIR "/postal/KEN_ALL.csv"), app_path + kKenAllFile));
+        QMap<QString, QByteArray> files;
+        const QMap<QString, QByteArray> all = home.Snapshot();
+        for (auto file = all.begin(); file != all.end(); ++file) {
+            if (file.key().contains(QStringLiteral("/Share/")))
+                files.insert(file.key(), file.value());
+        }
+        return files;
     }
+    static inline const QString kFixture = QStringLiteral(ZOLVARO_TEST_DATA_DIR "/postal/KEN_ALL.csv");
     TempHome home;
 };
 
@@ -75,7 +85,10 @@ private slots:
         QCOMPARE(dialog.Text2->text(), QStringLiteral("ken_all_okinawa.mdb"));
         QTest::mouseClick(dialog.Command1, Qt::LeftButton);
         QVERIFY(dialog.isVisible());
-        QVERIFY(boxes.prompts().isEmpty());
+        QCOMPARE(boxes.prompts(),
+                 QStringList{QStringLiteral(
+                     "郵便番号データベースを作成しました。\n沖縄（ken_all_okinawa.mdb）　5件")});
+        QCOMPARE(boxes.boxes().first().icon, MsgIcon::Information);
         QCOMPARE(Row_Count(9), 5);
         QCOMPARE(Row_Count(8), 0);
 
@@ -87,11 +100,18 @@ private slots:
     {
         BuilderHome home;
         home.List_Install();
+        MsgBoxRecorder boxes;
         Dialog dialog;
         QTest::mouseClick(dialog.Command2, Qt::LeftButton);
-        const int expected[kPostalRegionCount] = {2, 0, 1, 0, 1, 0, 0, 0, 3, 5};
-        for (int region = 0; region < kPostalRegionCount; ++region)
+        const int expected[kPostalRegionCount] = {2, 1, 1, 1, 1, 1, 1, 1, 3, 5};
+        QStringList report = {QStringLiteral("郵便番号データベースを作成しました。")};
+        for (int region = 0; region < kPostalRegionCount; ++region) {
             QCOMPARE(Row_Count(region), expected[region]);
+            report << QStringLiteral("%1（%2）　%3件")
+                          .arg(dialog.Option3[region]->text(), Postal_Region_File(region))
+                          .arg(expected[region]);
+        }
+        QCOMPARE(boxes.prompts(), QStringList{report.join(QLatin1Char('\n'))});
         QVERIFY(dialog.Option3[9]->isChecked());
         QCOMPARE(dialog.Text2->text(), QStringLiteral("ken_all_okinawa.mdb"));
     }
@@ -108,6 +128,66 @@ private slots:
         QVERIFY(boxes.prompts().first().contains(QStringLiteral("KEN_ALL.csv")));
         QCOMPARE(boxes.boxes().first().title, QStringLiteral("警告"));
         QCOMPARE(home.home.Snapshot(), before);
+    }
+
+    void aBrokenListChangesNoDatabaseAndNamesWhatIsWrong()
+    {
+        BuilderHome home;
+        home.List_Install();
+        Dialog dialog;
+        {
+            MsgBoxRecorder boxes;
+            QTest::mouseClick(dialog.Command2, Qt::LeftButton);
+        }
+        const auto built = home.Databases();
+        QCOMPARE(built.size(), kPostalRegionCount);
+
+        const QByteArray fixture = Read_File(BuilderHome::kFixture);
+        const QByteArray kagawa = "37201,";
+        const qsizetype at = fixture.indexOf(kagawa);
+        const QByteArray no_shikoku = fixture.left(at) + fixture.mid(fixture.indexOf("\r\n", at) + 2);
+        const struct {
+            QByteArray list;
+            const char* named;
+        } cases[] = {
+            {Cp932_Decode(fixture).toUtf8(), "1行目はシフトJISのテキストではありません。"},
+            {fixture.left(fixture.size() / 2), "行目は項目が"},
+            {QByteArray(), "に北海道（北海道）の行がありません。"},
+            {no_shikoku, "に四国（徳島県、香川県、愛媛県、高知県）の行がありません。"},
+        };
+        for (const auto& c : cases) {
+            home.List_Install(c.list);
+            MsgBoxRecorder boxes;
+            QTest::mouseClick(dialog.Command2, Qt::LeftButton);
+            QCOMPARE(boxes.boxes().size(), 1);
+            QCOMPARE(boxes.boxes().first().title, QStringLiteral("警告"));
+            QVERIFY2(boxes.prompts().first().contains(QString::fromUtf8(c.named)),
+                     qPrintable(boxes.prompts().first()));
+            QVERIFY(boxes.prompts().first().endsWith(QStringLiteral("データベースは変更していません。")));
+            QCOMPARE(home.Databases(), built);
+        }
+
+        // One region is built when its own prefectures are there.
+        QTest::mouseClick(dialog.Option3[9], Qt::LeftButton, {}, QPoint(6, dialog.Option3[9]->height() / 2));
+        MsgBoxRecorder boxes;
+        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        QCOMPARE(boxes.boxes().first().icon, MsgIcon::Information);
+        QTest::mouseClick(dialog.Option3[7], Qt::LeftButton, {}, QPoint(6, dialog.Option3[7]->height() / 2));
+        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        QCOMPARE(boxes.boxes().last().title, QStringLiteral("警告"));
+        QCOMPARE(Row_Count(7), 1);
+    }
+
+    void openingRemovesWhatABuildStoppedHalfWayLeft()
+    {
+        BuilderHome home;
+        const QString temp = db_setting.db_folder + Postal_Region_File(2) + QStringLiteral(".build-Ab12Cd");
+        Write_File(temp, "half");
+        Write_File(temp + QStringLiteral("-journal"), "half");
+        Dialog dialog;
+        QVERIFY(!QFile::exists(temp));
+        QVERIFY(!QFile::exists(temp + QStringLiteral("-journal")));
+        QCOMPARE(home.Databases().size(), kPostalRegionCount);
     }
 
     void theStartButtonClosesIt()
