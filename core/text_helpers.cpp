@@ -2,6 +2,7 @@
 
 #include "core/date_helpers.h"
 #include "core/leading_number.h"
+#include "core/number_format.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ int Input_Rule_Breaks(const QString& text, int rules)
     }
     if ((rules & kRuleRequired) && text.isEmpty())
         ++breaks;
-    if ((rules & kRuleNumeric) && !text.isEmpty() && !Is_Numeric(text))
+    if ((rules & kRuleNumeric) && !text.isEmpty() && !Number_Value(text))
         ++breaks;
     if ((rules & kRuleMaxLength) && text.size() > (rules & kRuleLengthMask))
         ++breaks;

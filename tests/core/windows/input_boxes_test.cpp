@@ -56,6 +56,7 @@ private slots:
         QTest::newRow("long-vowel mark") << QStringLiteral("ルーシー") << 0x100 << false;
         QTest::newRow("katakana") << QStringLiteral("ポチ　タロウ") << 0x100 << true;
         QTest::newRow("not a number") << QStringLiteral("abc") << 0x20 << false;
+        QTest::newRow("thousands") << QStringLiteral("1,500") << 0xA0 << true;
         QTest::newRow("required") << QString() << 0x80 << false;
         QTest::newRow("empty date") << QString() << 0x10 << true;
     }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// Numbers as the clinic types them and as the windows show them.
+
+// The value of a text in the system's number syntax: blanks around it, a sign,
+// digits with "," between groups of three, a "." and decimals, an exponent.
+// "1,500" is 1500, "-2.5" is -2.5, " 12 " is 12. Nothing for a text that is
+// no number: "", "abc", "1,50", "１２".
+std::optional<double> Number_Value(const QString& text);
+
+// The value rounded to a whole number, halves away from zero (2.5 gives 3,
+// -2.5 gives -3), written by a pattern: each "0" a digit that is always
+// written ("00000000" pads to eight digits and never cuts), a "," groups the
+// thousands, "#" a digit only where the number has one. "0": 1500; "#,0":
+// "1,500", zero "0"; "#,#": "1,500", zero "".
+QString Number_Format(double value, QStringView pattern);
+// A text read with Number_Value and written by the pattern; "" stays "" and a
+// text that is no number comes back as it is.
+QString Number_Format(const QString& text, QStringView pattern);
