@@ -10,6 +10,24 @@ const QString kKatakana = QStringLiteral(
     "アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン"
     "ガギグゲゴザジズゼゾダヂヅデドバビブベボパピプペポァィゥェォヵヶッャュョヮ　");
 
+constexpr char16_t kFullWidthBlank = u'\u3000';
+constexpr char16_t kFullWidthOffset = 0xFEE0;  // from "!" .. "~" to "！" .. "～"
+
+bool Is_Half_Width_Kana(QChar c)
+{
+    return c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F;
+}
+
+// A run of half-width katakana in full width, voiced marks joined to their letter.
+QString Half_Width_Kana_Wide(const QString& run)
+{
+    QString wide = run.normalized(QString::NormalizationForm_KC);
+    // A mark without a letter before it stays a mark of its own.
+    wide.replace(QChar(u'\u3099'), QChar(u'\u309B'));
+    wide.replace(QChar(u'\u309A'), QChar(u'\u309C'));
+    return wide;
+}
+
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kCrLfMark = QStringLiteral("~~");
 
@@ -48,6 +66,28 @@ QString Str_Remove(const QString& text, const QString& part)
     if (at < 0)
         return text;
     return text.left(at) + text.mid(at + part.size());
+}
+
+QString Narrow_To_Wide(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    QString half_width;  // a run of half-width katakana, joined as a whole
+    for (const QChar c : text) {
+        if (Is_Half_Width_Kana(c)) {
+            half_width += c;
+            continue;
+        }
+        result += Half_Width_Kana_Wide(half_width);
+        half_width.clear();
+        if (c == QLatin1Char(' '))
+            result += QChar(kFullWidthBlank);
+        else if (c.unicode() > u' ' && c.unicode() <= u'~')
+            result += QChar(static_cast<char16_t>(c.unicode() + kFullWidthOffset));
+        else
+            result += c;
+    }
+    return result + Half_Width_Kana_Wide(half_width);
 }
 
 QString Post_Format(const QString& post)

@@ -23,6 +23,12 @@ QString Null_To_Str(const QVariant& value);
 // longer than the part.
 QString Str_Remove(const QString& text, const QString& part);
 
+// The full-width form of every narrow character: half-width katakana joined
+// into full-width katakana ("ｶﾞ" one "ガ", a mark alone "゛"), letters,
+// digits and signs their full-width forms, a blank "　". Hiragana, kanji and
+// full-width characters stay.
+QString Narrow_To_Wide(const QString& text);
+
 // A 7-character number as "123-4567"; any other text unchanged.
 QString Post_Format(const QString& post);
 

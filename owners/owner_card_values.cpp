@@ -1,14 +1,12 @@
 #include "owners/owner_card_values.h"
 
 #include "core/date_helpers.h"
+#include "core/text_helpers.h"
 #include "platform/kana_reading.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr char16_t kFullWidthBlank = u'\u3000';
-constexpr char16_t kFullWidthOffset = 0xFEE0;  // from "!" .. "~" to "！" .. "～"
 
 // A stored text read as a number the way the flags are read: "" is 0.
 double Stored_Number(const QString& stored)
@@ -33,14 +31,7 @@ QString Pet_Age_Text(const QString& birthday, const QDate& today)
 
 QString Reading_Full_Width(const QString& text)
 {
-    QString result = To_Full_Width_Katakana(text);
-    for (QChar& c : result) {
-        if (c == QLatin1Char(' '))
-            c = QChar(kFullWidthBlank);
-        else if (c.unicode() > u' ' && c.unicode() <= u'~')
-            c = QChar(static_cast<char16_t>(c.unicode() + kFullWidthOffset));
-    }
-    return result;
+    return To_Full_Width_Katakana(Narrow_To_Wide(text));
 }
 
 bool Flag_Is_Set(const QString& stored)

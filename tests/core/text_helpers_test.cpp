@@ -130,3 +130,26 @@ TEST(TwipToMilli, DividesBy567TwipsACentimetre)
     EXPECT_FLOAT_EQ(Twip_To_Milli(1134), 20.0f);
     EXPECT_FLOAT_EQ(Twip_To_Milli(100), static_cast<float>(100.0 / 567 * 10));
 }
+
+TEST(NarrowToWide, WidensNarrowCharactersAndLeavesHiragana)
+{
+    const struct {
+        const char* narrow;
+        const char* wide;
+    } cases[] = {
+        {"ﾎﾟﾁ", "ポチ"},
+        {"ｶﾞｷﾞｸﾞ", "ガギグ"},
+        {"ｳﾞｧﾝ", "ヴァン"},
+        {"Pochi2", "Ｐｏｃｈｉ２"},
+        {"A-1 (b)", "Ａ－１　（ｂ）"},
+        {"~!\"'", "～！＂＇"},
+        {"ぽち", "ぽち"},
+        {"ポチ　犬", "ポチ　犬"},
+        {"ﾞﾟ", "゛゜"},
+        {"ﾎﾟﾁちゃん ｲﾇ", "ポチちゃん　イヌ"},
+        {"｢ｱ｣､･", "「ア」、・"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Narrow_To_Wide(QString::fromUtf8(c.narrow)), QString::fromUtf8(c.wide)) << c.narrow;
+}
