@@ -413,6 +413,41 @@ void FlexGrid::setColWidth(int col, int twips)
         table_->setColumnWidth(col, Twips(twips));
 }
 
+int FlexGrid::rowHeight(int row) const
+{
+    checkCell(row, 0);
+    if (row < fixed_rows_)
+        return Pixels_To_Twips(table_->horizontalHeader()->height());
+    return Pixels_To_Twips(table_->rowHeight(row - fixed_rows_));
+}
+
+void FlexGrid::setRowHeight(int row, int twips)
+{
+    checkCell(row, 0);
+    if (row < fixed_rows_)
+        table_->horizontalHeader()->setFixedHeight(Twips(twips));
+    else
+        table_->setRowHeight(row - fixed_rows_, Twips(twips));
+}
+
+QRect FlexGrid::cellPlace(int row, int col) const
+{
+    checkCell(row, col);
+    QRect place;
+    if (row < fixed_rows_) {
+        const QHeaderView* heading = table_->horizontalHeader();
+        place = QRect(heading->mapTo(this, QPoint(heading->sectionViewportPosition(col), 0)),
+                      QSize(heading->sectionSize(col), heading->height()));
+    } else {
+        const int data_row = row - fixed_rows_;
+        place = QRect(table_->viewport()->mapTo(this, QPoint(table_->columnViewportPosition(col),
+                                                             table_->rowViewportPosition(data_row))),
+                      QSize(table_->columnWidth(col), table_->rowHeight(data_row)));
+    }
+    return QRect(Pixels_To_Twips(place.x()), Pixels_To_Twips(place.y()), Pixels_To_Twips(place.width()),
+                 Pixels_To_Twips(place.height()));
+}
+
 void FlexGrid::setCellColors(int row1, int col1, int row2, int col2, const QColor& back, const QColor& fore)
 {
     const int top = std::max(std::min(row1, row2), fixed_rows_);
@@ -509,9 +544,12 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::MouseButtonDblClick) {
         after_double_click_ = true;
         emit DblClick();
-    } else if (mouse->button() == Qt::LeftButton && !(mouse->modifiers() & Qt::ShiftModifier)) {
+        return true;
+    }
+    if (mouse->button() == Qt::LeftButton && !(mouse->modifiers() & Qt::ShiftModifier)) {
         setCurrent(mouse_row_, std::max(mouse_col_, fixed_cols_));
         syncCurrent();
     }
+    emit MouseDown(mouse->button(), mouse->modifiers());
     return true;
 }

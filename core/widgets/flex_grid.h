@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -55,6 +56,12 @@ public:
     // Width in twips; 0 hides the column.
     int colWidth(int col) const;
     void setColWidth(int col, int twips);
+    // Height in twips; row 0 is the heading row.
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+    // Where a cell is shown now, in twips from the grid's top left corner
+    // (a scrolled cell moves).
+    QRect cellPlace(int row, int col) const;
 
     // Paints the cells of a block (corners in any order) in the given colours,
     // or gives them back their normal colours. The heading row is not painted.
@@ -75,6 +82,8 @@ public:
 
 signals:
     void Click();
+    // A mouse button pressed on a cell; a left press has moved the current cell first.
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void DblClick();
     // The current cell moved: by a click, the keyboard or setRow/setCol.
     void RowColChange();

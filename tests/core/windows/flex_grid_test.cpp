@@ -1,5 +1,6 @@
 #include "core/widgets/flex_grid.h"
 #include "platform/widgets/colors.h"
+#include "platform/widgets/twips.h"
 
 #include <QAbstractItemView>
 #include <QSignalSpy>
@@ -81,6 +82,59 @@ private slots:
         grid.setRows(3);  // the current row goes with its row
         QCOMPARE(grid.row(), 2);
         QCOMPARE(moves.count(), 3);
+    }
+
+    void aPressReportsItsButtonAfterALeftPressHasMovedTheCurrentCell()
+    {
+        FlexGrid grid;
+        Fill(grid, 10);
+        grid.resize(300, 300);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QList<QPoint> current_at_press;
+        QSignalSpy presses(&grid, &FlexGrid::MouseDown);
+        connect(&grid, &FlexGrid::MouseDown, this,
+                [&] { current_at_press.append(QPoint(grid.col(), grid.row())); });
+        const auto cell = [&](int row, int col) {
+            const QRect place = grid.cellPlace(row, col);
+            return grid.view()->viewport()->mapFrom(
+                &grid, QPoint(Twips(place.center().x()), Twips(place.center().y())));
+        };
+        QTest::mousePress(grid.view()->viewport(), Qt::LeftButton, {}, cell(3, 2));
+        QTest::mouseRelease(grid.view()->viewport(), Qt::LeftButton, {}, cell(3, 2));
+        QTest::mousePress(grid.view()->viewport(), Qt::RightButton, Qt::ControlModifier, cell(5, 1));
+        QCOMPARE(presses.count(), 2);
+        QCOMPARE(presses[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
+        QCOMPARE(presses[1][0].value<Qt::MouseButton>(), Qt::RightButton);
+        QCOMPARE(presses[1][1].value<Qt::KeyboardModifiers>(), Qt::KeyboardModifiers(Qt::ControlModifier));
+        // The right button leaves the current cell where it was; mouseRow tells the row pressed.
+        QCOMPARE(current_at_press, QList<QPoint>({QPoint(2, 3), QPoint(2, 3)}));
+        QCOMPARE(grid.mouseRow(), 5);
+    }
+
+    void rowHeightsAndCellPlacesInTwips()
+    {
+        FlexGrid grid;
+        Fill(grid, 40);
+        grid.setColWidth(0, 600);
+        grid.setColWidth(1, 1500);
+        for (int row = 0; row < grid.rows(); ++row)
+            grid.setRowHeight(row, 300);
+        grid.resize(300, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QCOMPARE(grid.rowHeight(0), 300);
+        QCOMPARE(grid.rowHeight(7), 300);
+        const QRect heading = grid.cellPlace(0, 1);
+        const QRect first = grid.cellPlace(1, 1);
+        QCOMPARE(first.size(), QSize(1500, 300));
+        QCOMPARE(first.left(), heading.left());
+        QCOMPARE(first.top(), heading.bottom() + 1);
+        QCOMPARE(grid.cellPlace(3, 1).top(), first.top() + 600);
+        QCOMPARE(grid.cellPlace(1, 2).left(), first.left() + 1500);
+        // Scrolled by two rows: row 3 is where row 1 was.
+        grid.setTopRow(3);
+        QCOMPARE(grid.cellPlace(3, 1), first);
     }
 
     void paintedRowsKeepTheirColoursWhenSorted()
