@@ -357,6 +357,7 @@ void Form2::Menus_Build()
     mnuEdit = named(bar->addMenu(QStringLiteral("編集(&E)")), "mnuEdit");
     mnuSchedule = named(mnuEdit->addAction(QStringLiteral("スケジュール一覧(&S)")), "mnuSchedule");
     mnuHoliday = named(mnuEdit->addAction(QStringLiteral("祝日・休日・記念日一覧(&K)")), "mnuHoliday");
+    connect(mnuHoliday, &QAction::triggered, this, &Form2::mnuHoliday_Click);
 
     mnuHelp = named(bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)")), "mnuHelp");
     mnuVersionInfo = named(mnuHelp->addAction(QString()), "mnuVersionInfo");

@@ -131,6 +131,8 @@ private:
     void Search_Panel_Build(QWidget* client);
     void Week_View_Build(QWidget* client);
     void Menus_Build();
+    // "祝日・休日・記念日一覧": the holiday list.
+    void mnuHoliday_Click();
     void Form_Load();
     void Caller_Port_Open();
     void Reserve_Inputs_Fill();

@@ -171,6 +171,16 @@ private slots:
         QVERIFY(window.mnuLayoutAdjust->menuAction()->isVisible());
     }
 
+    void theHolidayMenuOpensTheHolidayList()
+    {
+        const auto window = Started();
+        QString opened;
+        When_Modal_Opens([&opened](QWidget* modal) { opened = modal ? modal->objectName() : QString(); });
+        window->mnuHoliday->trigger();
+        QCOMPARE(opened, QStringLiteral("Form22"));
+        QVERIFY(!forms_state[22].open);
+    }
+
     void theMissingClinicNameIsWarnedOncePerActivation()
     {
         hospital_info.name.clear();
