@@ -21,7 +21,7 @@ std::optional<double> Number_Value(const QString& text)
     return value;
 }
 
-QString Number_Format(double value, QStringView pattern)
+QString Number_Format(double value, const QString& pattern)
 {
     // std::round takes halves away from zero.
     const double whole = std::round(value);
@@ -38,7 +38,7 @@ QString Number_Format(double value, QStringView pattern)
     return whole < 0 ? QLatin1Char('-') + digits : digits;
 }
 
-QString Number_Format(const QString& text, QStringView pattern)
+QString Number_Format(const QString& text, const QString& pattern)
 {
     const auto value = Number_Value(text);
     return value ? Number_Format(*value, pattern) : text;

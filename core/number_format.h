@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 #include <optional>
 
 // Numbers as the clinic types them and as the windows show them.
@@ -17,7 +16,7 @@ std::optional<double> Number_Value(const QString& text);
 // written ("00000000" pads to eight digits and never cuts), a "," groups the
 // thousands, "#" a digit only where the number has one. "0": 1500; "#,0":
 // "1,500", zero "0"; "#,#": "1,500", zero "".
-QString Number_Format(double value, QStringView pattern);
+QString Number_Format(double value, const QString& pattern);
 // A text read with Number_Value and written by the pattern; "" stays "" and a
 // text that is no number comes back as it is.
-QString Number_Format(const QString& text, QStringView pattern);
+QString Number_Format(const QString& text, const QString& pattern);

@@ -72,10 +72,10 @@ TEST(NumberFormat, RoundsHalvesAwayFromZeroAndWritesByThePattern)
 
 TEST(NumberFormat, TextsAreReadFirstAndNonNumbersStay)
 {
-    EXPECT_EQ(Number_Format(QStringLiteral("1,500"), u"0"), QStringLiteral("1500"));
-    EXPECT_EQ(Number_Format(QStringLiteral("2.5"), u"0"), QStringLiteral("3"));
-    EXPECT_EQ(Number_Format(QStringLiteral("3000"), u"#,0"), QStringLiteral("3,000"));
-    EXPECT_EQ(Number_Format(QStringLiteral("0"), u"#,#"), QString());
-    EXPECT_EQ(Number_Format(QString(), u"0"), QString());
-    EXPECT_EQ(Number_Format(QStringLiteral("abc"), u"#,0"), QStringLiteral("abc"));
+    EXPECT_EQ(Number_Format(QStringLiteral("1,500"), "0"), QStringLiteral("1500"));
+    EXPECT_EQ(Number_Format(QStringLiteral("2.5"), "0"), QStringLiteral("3"));
+    EXPECT_EQ(Number_Format(QStringLiteral("3000"), "#,0"), QStringLiteral("3,000"));
+    EXPECT_EQ(Number_Format(QStringLiteral("0"), "#,#"), QString());
+    EXPECT_EQ(Number_Format(QString(), "0"), QString());
+    EXPECT_EQ(Number_Format(QStringLiteral("abc"), "#,0"), QStringLiteral("abc"));
 }
