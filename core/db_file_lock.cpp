@@ -38,7 +38,8 @@ bool Held_By_Another_Pc(const QString& path)
         File_Access_Error(path);
     }
     const QString holder = lines->isEmpty() ? QString() : lines->first();
-    return !holder.isEmpty() && holder != computer_name;
+    // This PC's name as the file gives it back.
+    return !holder.isEmpty() && holder != Cp932_Round_Trip(computer_name);
 }
 
 void File_Remove(const QString& path)

@@ -60,6 +60,16 @@ QString Computer_Name_Get()
     return host.isEmpty() ? QStringLiteral("localhost") : host;
 }
 
+QString Computer_Name_Check(const QString& name)
+{
+    const QString character = Cp932_First_Unencodable(name);
+    if (character.isEmpty())
+        return QString();
+    return QStringLiteral("コンピューター名「") + name + QStringLiteral("」の「") + character
+           + QStringLiteral("」はファイルに保存できない文字です。\r\n"
+                            "環境変数 ZOLVARO_COMPUTER_NAME で別の名前を指定してください。");
+}
+
 void DB_Ini_Read()
 {
     db_setting.backup_weekday = QStringLiteral("4");

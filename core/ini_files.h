@@ -29,3 +29,6 @@ QString GetFilename(const QString& path);
 
 // The host name, or ZOLVARO_COMPUTER_NAME when set.
 QString Computer_Name_Get();
+// The message that refuses a computer name holding a character that code page
+// 932 cannot hold (the lock file could not name this PC); empty when it serves.
+QString Computer_Name_Check(const QString& name);

@@ -19,6 +19,7 @@
 #include "platform/msgbox.h"
 #include "platform/program_folder.h"
 #include "platform/single_instance.h"
+#include "platform/text_file.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -26,7 +27,7 @@
 
 namespace {
 
-// Held for the rest of the run once start-up has begun.
+// Held from the end of start-up to the end of App_End.
 std::unique_ptr<SingleInstance> instance_guard;
 
 }  // namespace
@@ -58,16 +59,21 @@ bool Main(StartupWindows& windows)
     Log_Write(QStringLiteral("reset"));
 
     const QString folder = Program_Folder_Get();
-    auto guard = std::make_unique<SingleInstance>(folder);
-    if (guard->already_running()) {
-        MsgBox(QStringLiteral("既に起動されています。"), MsgButtons::Ok, MsgIcon::Stop);
+    const QString name = Computer_Name_Get();
+    if (const QString refusal = Computer_Name_Check(name); !refusal.isEmpty()) {
+        MsgBox(refusal, MsgButtons::Ok, MsgIcon::Stop);
         return false;
     }
-    instance_guard = std::move(guard);
+    // The lock file gives the name back through code page 932.
+    auto guard = std::make_unique<SingleInstance>(folder, Cp932_Round_Trip(name));
+    if (guard->already_running()) {
+        MsgBox(kAlreadyRunningMessage, MsgButtons::Ok, MsgIcon::Stop);
+        return false;
+    }
 
     app_path = folder;
     default_db_file = QStringLiteral("pet.mdb");
-    computer_name = Computer_Name_Get();
+    computer_name = name;
 
     DB_Ini_Read();
     DB_File_Lock(QStringLiteral("delete"), QStringLiteral("pet.mdb"), db_lock_wait_seconds);
@@ -83,6 +89,7 @@ bool Main(StartupWindows& windows)
     Hospital_Info_Load();
     windows.Splash_Show();
     Globals_Init();
+    instance_guard = std::move(guard);
     windows.Main_Window_Show();
     return true;
 }
@@ -109,4 +116,5 @@ void App_End()
     Holiday_Data_Write();
     DB_Ini_Write();
     DB_Close();
+    instance_guard.reset();
 }

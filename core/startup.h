@@ -14,11 +14,17 @@ public:
 // Name of the developer marker file in the program folder.
 inline const QString kDeveloperMarkerFile = QStringLiteral("4812736059203847");
 
-// The start-up sequence. Returns false when another instance runs on the same
-// program folder (nothing is read or written then).
+// The message that refuses a second start.
+inline const QString kAlreadyRunningMessage = QStringLiteral("既に起動されています。");
+
+// The start-up sequence. Returns false when another instance runs on this host
+// on the same program folder or under the same computer name, or when the
+// computer name cannot be written to the lock file (nothing is read or written
+// then).
 bool Main(StartupWindows& windows);
 void Globals_Init();
-// Writes the data files and "DB.ini" and releases the database.
+// Writes the data files and "DB.ini", releases the database and lets another
+// instance start.
 void App_End();
 // The program's trace point; it keeps no log.
 void Log_Write(const QString& text);

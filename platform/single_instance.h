@@ -5,17 +5,18 @@
 
 class QLockFile;
 
-// Holds a lock, for the life of the object, that tells another start of the
-// program on the same program folder that this one is running. The lock lies
-// in the system's temporary folder, so the program folder is left untouched.
+// Holds two locks, for the life of the object, that tell another start of the
+// program on this host that one is running: one for the program folder and one
+// for the computer name, since both key what the PCs share. The locks lie in
+// the system's temporary folder, so the program folder is left untouched.
 class SingleInstance {
 public:
-    explicit SingleInstance(const QString& program_folder);
+    SingleInstance(const QString& program_folder, const QString& computer_name);
     ~SingleInstance();
-    // True when another running process holds the lock.
-    bool already_running() const { return !held_; }
+    // True when another running process holds either lock.
+    bool already_running() const;
 
 private:
-    std::unique_ptr<QLockFile> lock_;
-    bool held_ = false;
+    std::unique_ptr<QLockFile> folder_lock_;
+    std::unique_ptr<QLockFile> name_lock_;
 };

@@ -75,6 +75,11 @@ QString Cp932_First_Unencodable(const QString& text)
     return {};
 }
 
+QString Cp932_Round_Trip(const QString& text)
+{
+    return Cp932_Decode(Cp932_Encode(text));
+}
+
 std::optional<QStringList> Text_File_Read_Lines(const QString& path)
 {
     const auto raw_lines = Text_File_Read_Raw_Lines(path);

@@ -21,6 +21,8 @@ bool Cp932_Can_Encode(const QString& text);
 // The first character of the mapped text that code page 932 cannot hold, or
 // an empty text when there is none.
 QString Cp932_First_Unencodable(const QString& text);
+// The text as a code page 932 file gives it back: mapped, encoded and decoded.
+QString Cp932_Round_Trip(const QString& text);
 
 // The lines of a file, split at CR LF, CR or LF; a final line end adds no line.
 // Empty when the file is missing or cannot be read.

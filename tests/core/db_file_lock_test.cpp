@@ -69,6 +69,19 @@ TEST(DbFileLock, WithThisPcsLockFileEveryCommandActsAtOnce)
     EXPECT_TRUE(QFileInfo::exists(home.file(kLockFile)));
 }
 
+TEST(DbFileLock, ThisPcKnowsItsOwnLockFileWhenItsNameHoldsALookAlike)
+{
+    // The file holds the code page's own "～" for the typed "〜".
+    TempHome home(QStringLiteral("受付〜1"));
+    ASSERT_EQ(DB_File_Lock(QStringLiteral("open"), kDbLockFileName, 3), QString());
+    EXPECT_EQ(Read_File(home.file(kLockFile)), Cp932_Encode(QStringLiteral("受付～1")) + "\r\n");
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(DB_File_Lock(QStringLiteral("delete"), kDbLockFileName, 3), QString());
+    EXPECT_LT(Seconds_Since(timer), 3);
+    EXPECT_FALSE(QFileInfo::exists(home.file(kLockFile)));
+}
+
 TEST(DbFileLock, ALockFileWithoutANameIsHeldByNobody)
 {
     TempHome home(QStringLiteral("PC1"));

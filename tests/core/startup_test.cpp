@@ -13,11 +13,13 @@
 #include "platform/fatal_error.h"
 #include "platform/single_instance.h"
 #include "platform/text_file.h"
+#include "tests/core/lock_rows.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -49,20 +51,65 @@ TEST(Startup, UpgradeStepsByStoredVersion)
         EXPECT_EQ(DB_Version_Up_Count(QString::fromUtf8(c.version)), c.calls) << c.version;
 }
 
-TEST(Startup, ASecondStartOnTheSameFolderIsRefusedAndChangesNothing)
+TEST(Startup, ASecondStartOnTheSameFolderOrUnderTheSameComputerNameIsRefusedAndChangesNothing)
 {
-    TempHome home;
+    TempHome home(QStringLiteral("RECEPTION"));
     home.Install_Empty_Db();
-    const SingleInstance running(home.path());
+    const QTemporaryDir other_folder;
     const auto before = home.Snapshot();
+    const struct {
+        QString folder;
+        QString pc;
+    } running_instances[] = {
+        {home.path(), QStringLiteral("EXAM")},
+        {other_folder.path(), QStringLiteral("RECEPTION")},
+    };
+    for (const auto& running_instance : running_instances) {
+        const SingleInstance running(running_instance.folder, running_instance.pc);
+        MsgBoxRecorder boxes;
+        RecordingWindows windows;
+        EXPECT_FALSE(Main(windows)) << running_instance.pc.toStdString();
+        ASSERT_EQ(boxes.prompts(), QStringList{kAlreadyRunningMessage});
+        EXPECT_EQ(boxes.boxes().first().icon, MsgIcon::Stop);
+        EXPECT_TRUE(windows.shown.isEmpty());
+        EXPECT_FALSE(DB_Is_Open());
+        EXPECT_EQ(home.Snapshot(), before);
+    }
+}
 
+TEST(Startup, TwoComputerNamesOnOneHostBothRunAndKeepTheirOwnLocks)
+{
+    const QString reception = QStringLiteral("受付");
+    const QString exam = QStringLiteral("診察室");
+    TempHome home(reception);
+    home.Install_Empty_Db();
+    RecordingWindows windows;
+    ASSERT_TRUE(Main(windows));
+    Lock_As(exam, QStringLiteral("lock"), QStringLiteral("03-1"));
+    Lock_As(reception, QStringLiteral("lock"), QStringLiteral("03-2"));
+    App_End();
+
+    // The other PC runs from another folder on this host while this one starts again.
+    const QTemporaryDir exam_folder;
+    const SingleInstance running(exam_folder.path(), exam);
+    ASSERT_TRUE(Main(windows));
+    EXPECT_EQ(Lock_Rows(), QStringList{QStringLiteral("03-1:診察室")});
+    App_End();
+}
+
+TEST(Startup, AComputerNameTheLockFileCannotHoldIsRefusedWithItsCharacter)
+{
+    TempHome home(QStringLiteral("受付🐶"));
+    home.Install_Empty_Db();
+    const auto before = home.Snapshot();
     MsgBoxRecorder boxes;
     RecordingWindows windows;
     EXPECT_FALSE(Main(windows));
-    EXPECT_EQ(boxes.prompts(), QStringList{QStringLiteral("既に起動されています。")});
+    ASSERT_EQ(boxes.prompts().size(), 1);
+    EXPECT_TRUE(boxes.prompts().first().contains(QStringLiteral("「受付🐶」の「🐶」")));
+    EXPECT_TRUE(boxes.prompts().first().contains(QStringLiteral("ZOLVARO_COMPUTER_NAME")));
     EXPECT_EQ(boxes.boxes().first().icon, MsgIcon::Stop);
     EXPECT_TRUE(windows.shown.isEmpty());
-    EXPECT_FALSE(DB_Is_Open());
     EXPECT_EQ(home.Snapshot(), before);
 }
 
