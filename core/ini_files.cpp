@@ -7,7 +7,7 @@
 #include <QSysInfo>
 
 DbSettingRec db_setting;
-bool db_ini_weekday_known = true;
+bool db_ini_weekday_changed = false;
 
 namespace {
 
@@ -76,7 +76,7 @@ void DB_Ini_Read()
     db_setting.backup_weekday_name = QStringLiteral("水曜日");
     db_setting.db_folder = app_path;
     db_setting.db_file = default_db_file;
-    db_ini_weekday_known = true;
+    db_ini_weekday_changed = false;
 
     if (const auto lines = Text_File_Read_Lines(app_path + kProgramIni)) {
         for (const QString& line : *lines) {
@@ -88,11 +88,7 @@ void DB_Ini_Read()
         }
     }
 
-    const QString db_ini = db_setting.db_folder + kDbIni;
-    if (!QFileInfo::exists(db_ini))
-        return;
-    db_ini_weekday_known = false;
-    const auto lines = Text_File_Read_Lines(db_ini);
+    const auto lines = Text_File_Read_Lines(db_setting.db_folder + kDbIni);
     if (!lines)
         return;
     for (const QString& line : *lines) {
@@ -101,15 +97,22 @@ void DB_Ini_Read()
             continue;
         db_setting.backup_weekday = fields[1];
         db_setting.backup_weekday_name = fields[2];
-        db_ini_weekday_known = true;
     }
+}
+
+void DB_Ini_Weekday_Set(const QString& weekday, const QString& weekday_name)
+{
+    db_setting.backup_weekday = weekday;
+    db_setting.backup_weekday_name = weekday_name;
+    db_ini_weekday_changed = true;
 }
 
 void DB_Ini_Write()
 {
-    if (!db_ini_weekday_known)
+    const QString path = db_setting.db_folder + kDbIni;
+    if (QFileInfo(path).isFile() && !db_ini_weekday_changed)
         return;
-    Text_File_Write_Lines(db_setting.db_folder + kDbIni,
-                          {QStringLiteral("backup,") + db_setting.backup_weekday + QLatin1Char(',')
-                           + db_setting.backup_weekday_name});
+    Text_File_Write_Lines(path, {QStringLiteral("backup,") + db_setting.backup_weekday + QLatin1Char(',')
+                                 + db_setting.backup_weekday_name});
+    db_ini_weekday_changed = false;
 }

@@ -11,14 +11,18 @@ struct DbSettingRec {
 
 extern DbSettingRec db_setting;
 
-// False while "DB.ini" exists but gave no usable weekday: it is then left as
-// it is at exit. Whoever sets a weekday in db_setting sets this true.
-extern bool db_ini_weekday_known;
+// True while a backup weekday chosen on this PC is not yet in "DB.ini".
+extern bool db_ini_weekday_changed;
 
 // Fills db_setting from the defaults, "zolvaro.ini" in the program folder and
 // "DB.ini" in the database folder. A line that cannot be used is skipped.
 void DB_Ini_Read();
-// Rewrites "DB.ini" as the one backup line of db_setting.
+// The backup weekday chosen on this PC (number "1" Sunday to "7", and name):
+// sets db_setting and marks it for "DB.ini".
+void DB_Ini_Weekday_Set(const QString& weekday, const QString& weekday_name);
+// Writes "DB.ini" as the one backup line of db_setting when the file is
+// missing or this PC changed the weekday; otherwise the file, which another PC
+// may have changed and which may be unreadable, is left as it is.
 void DB_Ini_Write();
 
 // Folder part of a path, ending in "/" whenever the path holds a separator.

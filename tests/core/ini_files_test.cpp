@@ -71,14 +71,17 @@ TEST(DbIniRead, TheLastUsableLinesWinAndUnusableOnesAreSkipped)
     EXPECT_EQ(db_setting.backup_weekday_name, QStringLiteral("日曜日"));
 }
 
-TEST(DbIniWrite, RewritesTheBackupLineByteForByte)
+TEST(DbIniWrite, AtExitAWeekdayThisPcDidNotChangeIsLeftAsTheFileHasIt)
 {
     TempHome home;
-    const QByteArray original = Cp932_Encode(QStringLiteral("backup,1,日曜日")) + "\r\n";
-    Write_File(home.file(QStringLiteral("DB.ini")), original);
+    Write_File(home.file(QStringLiteral("DB.ini")), Cp932_Encode(QStringLiteral("backup,1,日曜日")) + "\r\n");
     DB_Ini_Read();
+    EXPECT_EQ(db_setting.backup_weekday, QStringLiteral("1"));
+    // Another PC, or someone by hand, chooses Friday meanwhile.
+    const QByteArray changed = Cp932_Encode(QStringLiteral("backup,6,金曜日")) + "\r\n";
+    Write_File(home.file(QStringLiteral("DB.ini")), changed);
     DB_Ini_Write();
-    EXPECT_EQ(Read_File(home.file(QStringLiteral("DB.ini"))), original);
+    EXPECT_EQ(Read_File(home.file(QStringLiteral("DB.ini"))), changed);
 }
 
 TEST(DbIniWrite, AMissingFileIsWrittenWithTheDefault)
@@ -90,7 +93,7 @@ TEST(DbIniWrite, AMissingFileIsWrittenWithTheDefault)
               Cp932_Encode(QStringLiteral("backup,4,水曜日")) + "\r\n");
 }
 
-TEST(DbIniWrite, AFileWhoseWeekdayCouldNotBeReadIsLeftAlone)
+TEST(DbIniWrite, AWeekdayChosenOnThisPcIsWrittenOnceEvenOverADamagedFile)
 {
     TempHome home;
     const QByteArray damaged("backup;1;Sunday\r\n");
@@ -100,11 +103,14 @@ TEST(DbIniWrite, AFileWhoseWeekdayCouldNotBeReadIsLeftAlone)
     DB_Ini_Write();
     EXPECT_EQ(Read_File(home.file(QStringLiteral("DB.ini"))), damaged);
 
-    // A weekday chosen later is written.
-    db_setting.backup_weekday = QStringLiteral("7");
-    db_setting.backup_weekday_name = QStringLiteral("土曜日");
-    db_ini_weekday_known = true;
+    DB_Ini_Weekday_Set(QStringLiteral("7"), QStringLiteral("土曜日"));
     DB_Ini_Write();
     EXPECT_EQ(Read_File(home.file(QStringLiteral("DB.ini"))),
               Cp932_Encode(QStringLiteral("backup,7,土曜日")) + "\r\n");
+
+    // Written once: a later change by another PC stays at exit.
+    const QByteArray changed = Cp932_Encode(QStringLiteral("backup,2,月曜日")) + "\r\n";
+    Write_File(home.file(QStringLiteral("DB.ini")), changed);
+    DB_Ini_Write();
+    EXPECT_EQ(Read_File(home.file(QStringLiteral("DB.ini"))), changed);
 }

@@ -19,7 +19,7 @@ TempHome::TempHome(const QString& computer)
     default_db_file = QStringLiteral("pet.mdb");
     computer_name = computer;
     db_setting = DbSettingRec{QStringLiteral("4"), QStringLiteral("水曜日"), path_, default_db_file};
-    db_ini_weekday_known = true;
+    db_ini_weekday_changed = false;
 }
 
 TempHome::~TempHome()
