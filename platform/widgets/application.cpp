@@ -3,9 +3,12 @@
 #include "platform/fatal_error.h"
 #include "platform/msgbox.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -64,6 +67,7 @@ MsgResult Show_Box(const MsgBoxRequest& request)
 ZolvaroApplication::ZolvaroApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("zolvaro"));
+    Qt_Japanese_Install();
 }
 
 bool ZolvaroApplication::notify(QObject* receiver, QEvent* event)
@@ -86,4 +90,14 @@ void Fatal_Error_Exit(const QString& text)
 void MsgBox_Widgets_Install()
 {
     MsgBox_Handler_Set(Show_Box);
+}
+
+bool Qt_Japanese_Install()
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator.get()))
+        return false;
+    translator.release()->setParent(QCoreApplication::instance());  // lives as long as the application
+    return true;
 }

@@ -2,8 +2,9 @@
 
 #include <QApplication>
 
-// The application object. An unhandled error thrown from an event handler is
-// shown with its number and text, and the program ends.
+// The application object, with Qt's Japanese translation loaded. An unhandled
+// error thrown from an event handler is shown with its number and text, and
+// the program ends.
 class ZolvaroApplication : public QApplication {
 public:
     ZolvaroApplication(int& argc, char** argv);
@@ -15,3 +16,7 @@ public:
 
 // Message boxes of the logic layer become real windows.
 void MsgBox_Widgets_Install();
+
+// Loads Qt's own Japanese translation, so that its standard dialogs and buttons
+// speak Japanese like the rest of the program. False when it is not installed.
+bool Qt_Japanese_Install();
