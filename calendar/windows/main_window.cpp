@@ -294,7 +294,6 @@ void Form2::Search_Panel_Build(QWidget* client)
                            kKanaTop + 2 * kKanaRowHeight + 330, kSearchWidth);
 
     Grid_DB = Place(new FlexGrid(client), QStringLiteral("Grid_DB"), kGridLeft, kSearchTop, 7400, 2885);
-    Grid_DB->view()->installEventFilter(this);
 
     connect(Command6, &QPushButton::clicked, this, &Form2::Command6_Click);
     connect(tel_no, &QLineEdit::returnPressed, this, &Form2::Command6_Click);
@@ -303,6 +302,13 @@ void Form2::Search_Panel_Build(QWidget* client)
     connect(Grid_DB, &FlexGrid::Click, this, &Form2::Grid_DB_Click);
     connect(Grid_DB, &FlexGrid::DblClick, this, &Form2::Grid_DB_DblClick);
     connect(Grid_DB, &FlexGrid::RowColChange, this, &Form2::Grid_DB_RowColChange);
+    connect(Grid_DB, &FlexGrid::KeyDown, this, [this](QKeyEvent* key) {
+        const int key_code = Vb_Key_Code(key);
+        if (key_code == 38 || key_code == 40) {
+            Grid_DB_KeyDown(key_code);
+            key->accept();
+        }
+    });
 }
 
 void Form2::Week_View_Build(QWidget* client)
@@ -735,12 +741,6 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == centralWidget() && event->type() == QEvent::MouseMove) {
         Form_MouseMove();
-    } else if (watched == Grid_DB->view() && event->type() == QEvent::KeyPress) {
-        const int key_code = Vb_Key_Code(static_cast<QKeyEvent*>(event));
-        if (key_code == 38 || key_code == 40) {
-            Grid_DB_KeyDown(key_code);
-            return true;
-        }
     } else if (watched == month_calendar->TabStrip1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         Move_Object(month_calendar->TabStrip1, Vb_Key_Code(key), Vb_Shift(key->modifiers()));

@@ -45,7 +45,19 @@ constexpr QPoint kTodayEventPlace(Twips(60), Twips(390));
 constexpr QSize kPanelSize = Twips_Size(14700, 7650);
 
 // The month's schedule list: seven columns, the first the only one shown.
-constexpr std::array<int, 7> kTodayEventWidths = {3450, 0, 0, 0, 0, 0, 0};
+struct TodayEventColumn {
+    int width;
+    FlexGrid::Align align;
+};
+constexpr std::array<TodayEventColumn, 7> kTodayEventColumns = {{
+    {3450, FlexGrid::Align::Left},
+    {0, FlexGrid::Align::Left},
+    {0, FlexGrid::Align::Left},
+    {0, FlexGrid::Align::Right},
+    {0, FlexGrid::Align::Center},
+    {0, FlexGrid::Align::Center},
+    {0, FlexGrid::Align::Center},
+}};
 constexpr int kTodayEventHeight = 2630;
 
 // Offsets of the build, in twips.
@@ -500,14 +512,18 @@ void MonthCalendar::Grid_Today_Event_Init(const QString& date)
     FlexGrid* grid = Grid_Today_Event;
     grid->setRedraw(false);
     grid->setRows(1);
-    grid->setCols(static_cast<int>(kTodayEventWidths.size()));
+    grid->setCols(static_cast<int>(kTodayEventColumns.size()));
     int width = 0;
     for (int col = 0; col < grid->cols(); ++col) {
-        grid->setColWidth(col, kTodayEventWidths[col]);
+        grid->setColWidth(col, kTodayEventColumns[col].width);
         grid->setTextMatrix(0, col, col == 0 ? QStringLiteral("内　容") : QString());
-        width += kTodayEventWidths[col];
+        width += kTodayEventColumns[col].width;
     }
     grid->resize(Twips(width), Twips(kTodayEventHeight));
+    for (int col = 0; col < grid->cols(); ++col) {
+        grid->setColAlignment(col, kTodayEventColumns[col].align);
+        grid->setFixedAlignment(col, FlexGrid::Align::Center);
+    }
     for (const ScheduleListRow& row : Month_Schedule_List(date)) {
         const int r = grid->rows();
         grid->setRows(r + 1);

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
@@ -24,6 +25,36 @@ struct CellColors {
     QColor back;
     QColor fore;
 };
+
+// A sign, digits with "," between them and one decimal point, blanks around.
+bool Reads_As_Number(QStringView text)
+{
+    text = text.trimmed();
+    qsizetype i = !text.isEmpty() && (text.front() == u'+' || text.front() == u'-') ? 1 : 0;
+    bool digits = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isDigit())
+            digits = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else if (c != u',' || !digits || point)
+            return false;
+    }
+    return digits;
+}
+
+int Shown_Alignment(FlexGrid::Align align, const QString& text)
+{
+    using Align = FlexGrid::Align;
+    if (align == Align::General)
+        align = Reads_As_Number(text) ? Align::Right : Align::Left;
+    const Qt::Alignment across = align == Align::Right    ? Qt::AlignRight
+                                 : align == Align::Center ? Qt::AlignHCenter
+                                                          : Qt::AlignLeft;
+    return static_cast<int>(across | Qt::AlignVCenter);
+}
 
 }  // namespace
 
@@ -53,6 +84,8 @@ public:
                 if (const auto it = colors_.constFind(key(row, col)); it != colors_.cend())
                     return it->fore;
                 return col < fixed_cols_ ? QVariant(owner_->palette().buttonText()) : QVariant();
+            case Qt::TextAlignmentRole:
+                return Shown_Alignment(col_align_[col], cells_[flat(row, col)]);
             default:
                 return {};
         }
@@ -60,8 +93,12 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < cols_)
+        if (orientation != Qt::Horizontal || section >= cols_)
+            return {};
+        if (role == Qt::DisplayRole)
             return heading_[section];
+        if (role == Qt::TextAlignmentRole)
+            return Shown_Alignment(heading_align_[section], heading_[section]);
         return {};
     }
 
@@ -116,6 +153,8 @@ public:
             beginRemoveColumns({}, cols, cols_ - 1);
         cells_ = std::move(cells);
         heading_.resize(cols);
+        col_align_.resize(cols, FlexGrid::Align::General);
+        heading_align_.resize(cols, FlexGrid::Align::General);
         for (auto it = colors_.begin(); it != colors_.end();)
             it = col_of(it.key()) >= cols ? colors_.erase(it) : std::next(it);
         const bool more = cols > cols_;
@@ -159,33 +198,50 @@ public:
         return it == colors_.cend() ? nullptr : &*it;
     }
 
-    // Puts the rows first..last in the order of the keys of that column; equal
-    // keys keep their order. Colours move with their rows.
-    void sortRows(int first, int last, int col, bool ascending)
+    FlexGrid::Align alignment(int col, bool heading) const
+    {
+        return heading ? heading_align_[col] : col_align_[col];
+    }
+    void setAlignment(int col, bool heading, FlexGrid::Align align)
+    {
+        (heading ? heading_align_ : col_align_)[col] = align;
+        if (heading)
+            emit headerDataChanged(Qt::Horizontal, col, col);
+        else
+            changed(0, col, rows_ - 1, col);
+    }
+
+    // The order of the rows, one entry per row, that puts the rows
+    // first..last in the order of the keys of that column; equal keys keep
+    // their order.
+    std::vector<int> sortOrder(int first, int last, int col, bool ascending) const
     {
         const auto before = [&](int a, int b) {
             const int c = QString::compare(text(a, col), text(b, col));
             return ascending ? c < 0 : c > 0;
         };
-        std::vector<int> order(last - first + 1);
-        std::iota(order.begin(), order.end(), first);
-        if (std::is_sorted(order.begin(), order.end(), before))
-            return;
-        std::stable_sort(order.begin(), order.end(), before);
-        std::vector<QString> moved(order.size() * cols_);
+        std::vector<int> order(rows_);
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin() + first, order.begin() + last + 1, before);
+        return order;
+    }
+
+    // Puts row order[r] into row r; colours move with their rows.
+    void reorder(const std::vector<int>& order)
+    {
         std::vector<int> new_row(rows_);
-        std::iota(new_row.begin(), new_row.end(), 0);
-        for (size_t i = 0; i < order.size(); ++i) {
-            for (int c = 0; c < cols_; ++c)
-                moved[i * cols_ + c] = std::move(cells_[flat(order[i], c)]);
-            new_row[order[i]] = first + static_cast<int>(i);
+        std::vector<QString> cells(cells_.size());
+        for (int r = 0; r < rows_; ++r) {
+            new_row[order[r]] = r;
+            std::move(cells_.begin() + flat(order[r], 0), cells_.begin() + flat(order[r], cols_),
+                      cells.begin() + flat(r, 0));
         }
-        std::move(moved.begin(), moved.end(), cells_.begin() + flat(first, 0));
+        cells_ = std::move(cells);
         QHash<quint64, CellColors> colors;
         for (auto it = colors_.cbegin(); it != colors_.cend(); ++it)
             colors.insert(key(new_row[row_of(it.key())], col_of(it.key())), it.value());
         colors_ = std::move(colors);
-        changed(first, 0, last, cols_ - 1);
+        changed(0, 0, rows_ - 1, cols_ - 1);
     }
 
     // Reports a changed block to the view, or keeps it for later.
@@ -226,6 +282,8 @@ private:
     int fixed_cols_ = 1;
     std::vector<QString> cells_;
     std::vector<QString> heading_;
+    std::vector<FlexGrid::Align> col_align_;
+    std::vector<FlexGrid::Align> heading_align_;
     QHash<quint64, CellColors> colors_;
     bool redraw_ = true;
     bool dirty_ = false;
@@ -249,6 +307,10 @@ FlexGrid::FlexGrid(QWidget* parent)
     table_->horizontalHeader()->setSectionsClickable(true);
     table_->horizontalHeader()->setHighlightSections(false);
     table_->viewport()->installEventFilter(this);
+    table_->horizontalHeader()->viewport()->installEventFilter(this);
+    table_->installEventFilter(this);
+    for (const QScrollBar* bar : {table_->verticalScrollBar(), table_->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &FlexGrid::Scroll);
     setCols(2);
     setRows(2);
 
@@ -320,6 +382,11 @@ void FlexGrid::checkCell(int row, int col) const
 {
     if (row < 0 || row >= rows())
         Fatal_Error(kInvalidRow, QStringLiteral("Invalid Row value"));
+    checkCol(col);
+}
+
+void FlexGrid::checkCol(int col) const
+{
     if (col < 0 || col >= cols())
         Fatal_Error(kInvalidCol, QStringLiteral("Invalid Col value"));
 }
@@ -430,6 +497,39 @@ void FlexGrid::setRowHeight(int row, int twips)
         table_->setRowHeight(row - fixed_rows_, Twips(twips));
 }
 
+FlexGrid::Align FlexGrid::colAlignment(int col) const
+{
+    checkCol(col);
+    return model_->alignment(col, false);
+}
+
+void FlexGrid::setColAlignment(int col, Align align)
+{
+    checkCol(col);
+    model_->setAlignment(col, false, align);
+}
+
+FlexGrid::Align FlexGrid::fixedAlignment(int col) const
+{
+    checkCol(col);
+    return model_->alignment(col, true);
+}
+
+void FlexGrid::setFixedAlignment(int col, Align align)
+{
+    checkCol(col);
+    model_->setAlignment(col, true, align);
+}
+
+Qt::Alignment FlexGrid::cellAlignment(int row, int col) const
+{
+    checkCell(row, col);
+    const QVariant align = row < fixed_rows_
+                               ? model_->headerData(col, Qt::Horizontal, Qt::TextAlignmentRole)
+                               : model_->index(row - fixed_rows_, col).data(Qt::TextAlignmentRole);
+    return Qt::Alignment(align.toInt());
+}
+
 QRect FlexGrid::cellPlace(int row, int col) const
 {
     checkCell(row, col);
@@ -446,6 +546,21 @@ QRect FlexGrid::cellPlace(int row, int col) const
     }
     return QRect(Pixels_To_Twips(place.x()), Pixels_To_Twips(place.y()), Pixels_To_Twips(place.width()),
                  Pixels_To_Twips(place.height()));
+}
+
+void FlexGrid::setRowSpan(int row, int col, int count)
+{
+    checkCell(row, col);
+    if (row < fixed_rows_ || count < 1 || row + count > rows())
+        Fatal_Error(kInvalidRow, QStringLiteral("Invalid Row value"));
+    if (count != rowSpan(row, col))
+        table_->setSpan(row - fixed_rows_, col, count, 1);
+}
+
+int FlexGrid::rowSpan(int row, int col) const
+{
+    checkCell(row, col);
+    return row < fixed_rows_ ? 1 : table_->rowSpan(row - fixed_rows_, col);
 }
 
 void FlexGrid::setCellColors(int row1, int col1, int row2, int col2, const QColor& back, const QColor& fore)
@@ -496,13 +611,41 @@ QColor FlexGrid::cellForeColor(int row, int col) const
     return cellColor(row, col, false);
 }
 
-void FlexGrid::sortRows(int first, int last, int col, bool ascending)
+std::vector<int> FlexGrid::sortRows(int first, int last, int col, bool ascending)
 {
+    std::vector<int> order(rows());
+    std::iota(order.begin(), order.end(), 0);
     first = std::max(first, fixed_rows_);
     last = std::min(last, rows() - 1);
     if (first >= last || col < 0 || col >= cols())
-        return;
-    model_->sortRows(first - fixed_rows_, last - fixed_rows_, col, ascending);
+        return order;
+    const std::vector<int> data_order =
+        model_->sortOrder(first - fixed_rows_, last - fixed_rows_, col, ascending);
+    std::transform(data_order.begin(), data_order.end(), order.begin() + fixed_rows_,
+                   [this](int row) { return row + fixed_rows_; });
+    reorderRows(order);
+    return order;
+}
+
+void FlexGrid::reorderRows(const std::vector<int>& order)
+{
+    // A permutation of the rows that leaves the heading in place.
+    std::vector<bool> seen(order.size());
+    bool valid = static_cast<int>(order.size()) == rows();
+    for (size_t r = 0; valid && r < order.size(); ++r) {
+        const int from = order[r];
+        const bool heading = r < static_cast<size_t>(fixed_rows_);
+        valid = from >= 0 && from < rows() && !seen[from] && (from < fixed_rows_) == heading;
+        if (valid)
+            seen[from] = true;
+    }
+    if (!valid)
+        Fatal_Error(kInvalidRow, QStringLiteral("Invalid Row value"));
+    table_->clearSpans();
+    std::vector<int> data_order(order.size() - fixed_rows_);
+    std::transform(order.begin() + fixed_rows_, order.end(), data_order.begin(),
+                   [this](int row) { return row - fixed_rows_; });
+    model_->reorder(data_order);
 }
 
 void FlexGrid::setRedraw(bool redraw)
@@ -518,8 +661,40 @@ QAbstractItemView* FlexGrid::view() const
 
 bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != table_->viewport())
-        return QWidget::eventFilter(watched, event);
+    if (watched == table_->viewport())
+        return viewportMouseEvent(event);
+    if (watched == table_->horizontalHeader()->viewport())
+        return headerMouseEvent(event);
+    if (watched == table_ && event->type() == QEvent::KeyPress)
+        return keyEvent(static_cast<QKeyEvent*>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+bool FlexGrid::keyEvent(QKeyEvent* event)
+{
+    event->ignore();
+    emit KeyDown(event);
+    const bool swallowed = event->isAccepted();
+    event->accept();
+    return swallowed;
+}
+
+bool FlexGrid::headerMouseEvent(QEvent* event)
+{
+    // The heading row reacts as a header does; a release is reported first.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint pos = mouse->position().toPoint();
+        mouse_row_ = 0;
+        mouse_col_ = table_->horizontalHeader()->logicalIndexAt(pos);
+        emit MouseUp(mouse->button(), mouse->modifiers(),
+                     table_->horizontalHeader()->viewport()->mapTo(this, pos));
+    }
+    return false;
+}
+
+bool FlexGrid::viewportMouseEvent(QEvent* event)
+{
     const auto type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
         type != QEvent::MouseButtonDblClick)
@@ -527,8 +702,15 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
 
     // The grid keeps its own current cell, so the view sees no clicks.
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    const QModelIndex index = table_->indexAt(mouse->position().toPoint());
+    const QPoint pos = mouse->position().toPoint();
+    const QModelIndex index = table_->indexAt(pos);
+    // A release off the cells keeps the cell of its press.
+    if (index.isValid() || type != QEvent::MouseButtonRelease) {
+        mouse_row_ = index.isValid() ? index.row() + fixed_rows_ : -1;
+        mouse_col_ = index.isValid() ? index.column() : -1;
+    }
     if (type == QEvent::MouseButtonRelease) {
+        emit MouseUp(mouse->button(), mouse->modifiers(), table_->viewport()->mapTo(this, pos));
         if (press_on_cell_ && !after_double_click_ && mouse->button() == Qt::LeftButton)
             emit Click();
         press_on_cell_ = false;
@@ -539,8 +721,6 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
     press_on_cell_ = index.isValid();
     if (!index.isValid())
         return true;
-    mouse_row_ = index.row() + fixed_rows_;
-    mouse_col_ = index.column();
     if (type == QEvent::MouseButtonDblClick) {
         after_double_click_ = true;
         emit DblClick();

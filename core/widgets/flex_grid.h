@@ -4,9 +4,11 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 class FlexGridModel;
 class QAbstractItemView;
+class QKeyEvent;
 class QTableView;
 
 // A list grid as the windows use it: row 0 is the heading row (with one fixed
@@ -21,6 +23,10 @@ class QTableView;
 class FlexGrid : public QWidget {
     Q_OBJECT
 public:
+    // Where a text stands across its cell (always centred vertically). General
+    // puts a number ("12", "-3", "1,500", "0.5") at the right, any other text at the left.
+    enum class Align { General, Left, Center, Right };
+
     explicit FlexGrid(QWidget* parent = nullptr);
     ~FlexGrid() override;
 
@@ -46,7 +52,8 @@ public:
     // The first row shown below the heading; setting it scrolls the grid.
     int topRow() const;
     void setTopRow(int row);
-    // The row and column under the mouse at the last press or double click.
+    // The row and column under the mouse at the last press, release or
+    // double click; -1 when no cell was under it.
     int mouseRow() const { return mouse_row_; }
     int mouseCol() const { return mouse_col_; }
 
@@ -59,9 +66,30 @@ public:
     // Height in twips; row 0 is the heading row.
     int rowHeight(int row) const;
     void setRowHeight(int row, int twips);
-    // Where a cell is shown now, in twips from the grid's top left corner
-    // (a scrolled cell moves).
+
+    // Alignment of the data cells of a column and of its heading cell;
+    // General until set. Columns keep it while the grid is cleared or refilled.
+    Align colAlignment(int col) const;
+    void setColAlignment(int col, Align align);
+    Align fixedAlignment(int col) const;
+    void setFixedAlignment(int col, Align align);
+    // Where the text of a cell stands, by its column's alignment and its text.
+    Qt::Alignment cellAlignment(int row, int col) const;
+
+    // Where a cell is shown now, in twips from the grid's top left corner (a
+    // scrolled cell moves; also for a cell out of view; width 0 in a hidden
+    // column). The four below give it for the current cell.
     QRect cellPlace(int row, int col) const;
+    int cellLeft() const { return cellPlace(row_, col_).left(); }
+    int cellTop() const { return cellPlace(row_, col_).top(); }
+    int cellWidth() const { return cellPlace(row_, col_).width(); }
+    int cellHeight() const { return cellPlace(row_, col_).height(); }
+
+    // Shows `count` cells of one column from a data row down as one merged
+    // cell with the first one's text; count 1 undoes it. A sort or reorder
+    // ends every span; rows removed take their spans with them.
+    void setRowSpan(int row, int col, int count);
+    int rowSpan(int row, int col) const;
 
     // Paints the cells of a block (corners in any order) in the given colours,
     // or gives them back their normal colours. The heading row is not painted.
@@ -71,8 +99,13 @@ public:
     QColor cellForeColor(int row, int col) const;
 
     // Sorts rows first to last by the text of one column, letter case
-    // significant; whole rows move, with their colours. Equal keys keep their order.
-    void sortRows(int first, int last, int col, bool ascending);
+    // significant; whole rows move, with their colours. Equal keys keep their
+    // order. Returns the order applied, one entry per row of the grid: entry r
+    // is the row that now stands in row r (r itself for a row not moved).
+    std::vector<int> sortRows(int first, int last, int col, bool ascending);
+    // Moves whole data rows, with their colours, into an order as sortRows
+    // returns it, so a second grid can follow the sort of the first.
+    void reorderRows(const std::vector<int>& order);
 
     // Off while many cells change.
     void setRedraw(bool redraw);
@@ -81,22 +114,36 @@ public:
     QAbstractItemView* view() const;
 
 signals:
+    // A left click on a cell or a heading, once the button is released.
     void Click();
     // A mouse button pressed on a cell; a left press has moved the current cell first.
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void DblClick();
     // The current cell moved: by a click, the keyboard or setRow/setCol.
     void RowColChange();
+    // A mouse button released over the cells or the headings, before Click;
+    // mouseRow and mouseCol give the cell under it. pos is in the grid's pixels.
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& pos);
+    // A key pressed while the grid has the focus, before the grid acts on it
+    // (arrows move the current cell); a handler that accepts the event
+    // swallows the key.
+    void KeyDown(QKeyEvent* event);
+    // The rows or columns shown moved: scrolling, setTopRow, fewer rows.
+    void Scroll();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void checkCell(int row, int col) const;
+    void checkCol(int col) const;
     // The background (back) or text colour a cell shows.
     QColor cellColor(int row, int col, bool back) const;
     void setCurrent(int row, int col);
     void syncCurrent();
+    bool viewportMouseEvent(QEvent* event);
+    bool headerMouseEvent(QEvent* event);
+    bool keyEvent(QKeyEvent* event);
 
     FlexGridModel* model_;
     QTableView* table_;

@@ -80,10 +80,10 @@ void Grid_Select(FlexGrid* grid, const QString& mode)
     grid->setRedraw(true);
 }
 
-void Grid_Sort(FlexGrid* grid, int col, int row)
+std::vector<int> Grid_Sort(FlexGrid* grid, int col, int row)
 {
     if (grid->rows() <= 1 || row != 0)
-        return;
+        return {};
     const int end = End_Of_Data(grid);
 
     QString heading = grid->textMatrix(0, col);
@@ -100,7 +100,7 @@ void Grid_Sort(FlexGrid* grid, int col, int row)
     }
     grid->setTextMatrix(0, col, heading);
     // Rows from the first empty one on stay where they are.
-    grid->sortRows(1, end - 1, col, ascending);
+    const std::vector<int> order = grid->sortRows(1, end - 1, col, ascending);
 
     for (int other = 1; other < grid->cols(); ++other) {
         const QString text = grid->textMatrix(0, other);
@@ -109,4 +109,5 @@ void Grid_Sort(FlexGrid* grid, int col, int row)
     }
     for (int number = 1; number < grid->rows(); ++number)
         grid->setTextMatrix(number, 0, QString::number(number));
+    return order;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 class FlexGrid;
 
@@ -26,4 +27,7 @@ void Grid_Select_Clear(FlexGrid* grid);
 // first empty one by the column's text and marks the heading "▽" (ascending)
 // or "△" (descending), turning at each call; other headings lose their mark.
 // Column 0 is then numbered 1, 2, ... down to the last row.
-void Grid_Sort(FlexGrid* grid, int col, int row);
+// Returns the order applied (as FlexGrid::sortRows gives it, one entry per
+// row, for FlexGrid::reorderRows on a grid that follows this one); empty
+// when nothing was sorted.
+std::vector<int> Grid_Sort(FlexGrid* grid, int col, int row);

@@ -83,6 +83,7 @@ void Owner_Grid_Fill(FlexGrid* grid, const std::vector<OwnerSearchRow>& rows, in
 {
     grid->setRedraw(false);
     Layout_Set(grid, 0, kOwnerColumns);
+    grid->setFixedAlignment(0, FlexGrid::Align::Center);
     grid->setRows(static_cast<int>(rows.size()) + 1);
     for (int row = 1; row < grid->rows(); ++row) {
         const OwnerSearchRow& r = rows[row - 1];
@@ -93,6 +94,7 @@ void Owner_Grid_Fill(FlexGrid* grid, const std::vector<OwnerSearchRow>& rows, in
     grid->resize(Twips(Width_Up_To(grid, kOwnerGridLastShown) + kOwnerGridMargin), Twips(kGridHeight));
     if (!rows.empty()) {
         grid->setTopRow(1);
+        grid->setColAlignment(kColPetName, FlexGrid::Align::Left);
         grid->setRow(1);
         grid->setCol(1);
         Grid_Sort(grid, sort_col, 0);

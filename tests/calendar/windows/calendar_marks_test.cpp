@@ -169,6 +169,13 @@ private slots:
         for (int col = 1; col < 7; ++col)
             QCOMPARE(grid->colWidth(col), 0);
         QCOMPARE(grid->size(), Twips_Size(3450, 2630));
+        using Align = FlexGrid::Align;
+        const std::array aligns = {Align::Left,   Align::Left,   Align::Left,  Align::Right,
+                                   Align::Center, Align::Center, Align::Center};
+        for (int col = 0; col < 7; ++col) {
+            QCOMPARE(grid->colAlignment(col), aligns[col]);
+            QCOMPARE(grid->cellAlignment(0, col), Qt::AlignCenter);
+        }
         QCOMPARE(grid->toolTip(), QStringLiteral("ﾀﾞﾌﾞﾙｸﾘｯｸでｽｹｼﾞｭｰﾙを再表示します。"));
 
         // Another day of the month: new day captions, the same list.

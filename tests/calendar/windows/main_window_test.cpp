@@ -222,6 +222,12 @@ private slots:
         QCOMPARE(Column(grid, 1), (QStringList{"03-1111", "03-2222", "03-2222", "03-2222", "0612", "0612"}));
         QCOMPARE(Column(grid, 4), (QStringList{"", "ポチ", "タマ", "モモ", "ハナ", "ソラ"}));
         QCOMPARE(grid->textMatrix(0, 1), QStringLiteral("電話番号▽"));
+        // Numbers right, text left; the "No" heading centred, pet names always left.
+        QCOMPARE(grid->cellAlignment(0, 0), Qt::AlignCenter);
+        QCOMPARE(grid->cellAlignment(0, 1), Qt::AlignLeft | Qt::AlignVCenter);
+        QCOMPARE(grid->cellAlignment(1, 1), Qt::AlignLeft | Qt::AlignVCenter);
+        QCOMPARE(grid->cellAlignment(5, 1), Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(grid->colAlignment(4), FlexGrid::Align::Left);
         const QString counts = QStringLiteral("現在の登録飼主数は「3」件、登録ペット数は「5」件");
         QCOMPARE(window->Label1->text(), counts);
         QCOMPARE(owner_record.owner_tel1, QStringLiteral("03-1111"));

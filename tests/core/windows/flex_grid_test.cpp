@@ -3,6 +3,9 @@
 #include "platform/widgets/twips.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -26,6 +29,38 @@ QString Shown(const FlexGrid& grid, int row, int col)
 {
     const auto* view = static_cast<QTableView*>(grid.view());
     return view->model()->index(row - grid.fixedRows(), col).data().toString();
+}
+
+QTableView* Table(const FlexGrid& grid)
+{
+    return static_cast<QTableView*>(grid.view());
+}
+
+QPoint Cell_Point(const FlexGrid& grid, int row, int col)
+{
+    return Table(grid)->visualRect(Table(grid)->model()->index(row - grid.fixedRows(), col)).center();
+}
+
+QPoint Heading_Point(const FlexGrid& grid, int col)
+{
+    const QHeaderView* header = Table(grid)->horizontalHeader();
+    return QPoint(header->sectionViewportPosition(col) + 5, header->height() / 2);
+}
+
+// A mouse-up as the grid reports it.
+struct Release {
+    Qt::MouseButton button;
+    Qt::KeyboardModifiers modifiers;
+    int row;
+    int col;
+    bool operator==(const Release&) const = default;
+};
+
+void Shown_Window(FlexGrid& grid)
+{
+    grid.resize(300, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
 }
 
 }  // namespace
@@ -154,6 +189,187 @@ private slots:
         QVERIFY(grid.cellBackColor(1, 1) != back);
         grid.clearCellColors(0, 0, 3, 2);
         QVERIFY(grid.cellBackColor(3, 2) != back);
+    }
+
+    void generalAlignmentPutsNumbersRightAndTextLeft()
+    {
+        FlexGrid grid;
+        const struct {
+            const char* text;
+            Qt::Alignment across;
+        } cases[] = {
+            {"12", Qt::AlignRight},        {"-3", Qt::AlignRight},     {"1,500", Qt::AlignRight},
+            {"0.5", Qt::AlignRight},       {" 0612 ", Qt::AlignRight}, {"03-1111", Qt::AlignLeft},
+            {"2024.01.15", Qt::AlignLeft}, {"-", Qt::AlignLeft},       {",5", Qt::AlignLeft},
+            {"", Qt::AlignLeft},           {"ポチ", Qt::AlignLeft},    {"12a", Qt::AlignLeft},
+        };
+        grid.setRows(1 + static_cast<int>(std::size(cases)));
+        for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+            grid.setTextMatrix(i + 1, 1, QString::fromUtf8(cases[i].text));
+            QCOMPARE(grid.cellAlignment(i + 1, 1), cases[i].across | Qt::AlignVCenter);
+        }
+        // The heading and the number column too; the view is given the same.
+        grid.setTextMatrix(0, 1, QStringLiteral("名前"));
+        QCOMPARE(grid.cellAlignment(0, 1), Qt::AlignLeft | Qt::AlignVCenter);
+        grid.setTextMatrix(1, 0, QStringLiteral("1"));
+        QCOMPARE(grid.cellAlignment(1, 0), Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(Table(grid)->model()->index(0, 1).data(Qt::TextAlignmentRole).toInt(),
+                 int(Qt::AlignRight | Qt::AlignVCenter));
+    }
+
+    void columnAndHeadingAlignmentsHoldWhileTheGridIsRefilled()
+    {
+        FlexGrid grid;
+        Fill(grid, 3);
+        grid.setTextMatrix(1, 2, QStringLiteral("100"));
+        grid.setColAlignment(2, FlexGrid::Align::Left);
+        grid.setFixedAlignment(1, FlexGrid::Align::Center);
+        grid.setColAlignment(1, FlexGrid::Align::Right);
+        QCOMPARE(grid.cellAlignment(1, 2), Qt::AlignLeft | Qt::AlignVCenter);
+        QCOMPARE(grid.cellAlignment(0, 1), Qt::AlignHCenter | Qt::AlignVCenter);
+        QCOMPARE(grid.cellAlignment(2, 1), Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(Table(grid)->model()->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+                 int(Qt::AlignHCenter | Qt::AlignVCenter));
+
+        grid.setRows(1);
+        grid.setCols(5);
+        Fill(grid, 2);
+        QCOMPARE(grid.colAlignment(2), FlexGrid::Align::Left);
+        QCOMPARE(grid.fixedAlignment(1), FlexGrid::Align::Center);
+        QCOMPARE(grid.colAlignment(1), FlexGrid::Align::Right);
+        QCOMPARE(grid.fixedAlignment(2), FlexGrid::Align::General);
+        QCOMPARE(grid.colAlignment(0), FlexGrid::Align::General);
+    }
+
+    void aMouseUpReportsItsButtonKeysAndCellBeforeTheClick()
+    {
+        FlexGrid grid;
+        Fill(grid, 5);
+        Shown_Window(grid);
+        QList<Release> releases;
+        QStringList order;
+        QPoint last_pos;
+        connect(&grid, &FlexGrid::MouseUp, &grid,
+                [&](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& pos) {
+                    releases.append({button, modifiers, grid.mouseRow(), grid.mouseCol()});
+                    order.append(QStringLiteral("up"));
+                    last_pos = pos;
+                });
+        connect(&grid, &FlexGrid::Click, &grid, [&] { order.append(QStringLiteral("click")); });
+        QWidget* cells = grid.view()->viewport();
+
+        // A right click reports but neither clicks nor moves the current row.
+        QTest::mouseClick(cells, Qt::RightButton, {}, Cell_Point(grid, 3, 1));
+        QCOMPARE(grid.row(), 1);
+        QCOMPARE(last_pos, cells->mapTo(&grid, Cell_Point(grid, 3, 1)));
+        // Ctrl moves it as a plain click does; Shift leaves it and moves mouseRow only.
+        QTest::mouseClick(cells, Qt::LeftButton, Qt::ControlModifier, Cell_Point(grid, 4, 2));
+        QCOMPARE(grid.row(), 4);
+        QTest::mouseClick(cells, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier,
+                          Cell_Point(grid, 2, 1));
+        QCOMPARE(grid.row(), 4);
+        QCOMPARE(releases, (QList<Release>{{Qt::RightButton, {}, 3, 1},
+                                           {Qt::LeftButton, Qt::ControlModifier, 4, 2},
+                                           {Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, 2, 1}}));
+        QCOMPARE(order, (QStringList{"up", "up", "click", "up", "click"}));
+
+        // Below the last row no cell is under the mouse; on a heading the row is 0.
+        QTest::mouseClick(cells, Qt::RightButton, {}, QPoint(5, cells->height() - 2));
+        QCOMPARE(releases.last(), (Release{Qt::RightButton, {}, -1, -1}));
+        releases.clear();
+        QTest::mouseClick(Table(grid)->horizontalHeader()->viewport(), Qt::RightButton, Qt::ShiftModifier,
+                          Heading_Point(grid, 2));
+        QCOMPARE(releases, (QList<Release>{{Qt::RightButton, Qt::ShiftModifier, 0, 2}}));
+    }
+
+    void aKeyDownComesFirstAndAnAcceptedOneIsSwallowed()
+    {
+        FlexGrid grid;
+        Fill(grid, 5);
+        Shown_Window(grid);
+        grid.setFocus();
+        QList<std::pair<int, Qt::KeyboardModifiers>> keys;
+        connect(&grid, &FlexGrid::KeyDown, &grid, [&](QKeyEvent* event) {
+            if (event->key() != Qt::Key_Shift)
+                keys.append({event->key(), event->modifiers()});
+            if (event->key() == Qt::Key_Up)
+                event->accept();
+        });
+        QTest::keyClick(grid.view(), Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(grid.row(), 2);
+        QTest::keyClick(grid.view(), Qt::Key_Up);
+        QCOMPARE(grid.row(), 2);
+        QCOMPARE(keys, (QList<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_Down, Qt::ShiftModifier},
+                                                                     {Qt::Key_Up, Qt::NoModifier}}));
+    }
+
+    void scrollingIsReportedAndCellPlacesFollowIt()
+    {
+        FlexGrid grid;
+        Fill(grid, 100);
+        grid.setColWidth(1, 1500);
+        grid.setColWidth(2, 0);
+        Shown_Window(grid);
+        QSignalSpy scrolls(&grid, &FlexGrid::Scroll);
+
+        const QRect heading = grid.cellPlace(0, 1);
+        const QRect first = grid.cellPlace(1, 1);
+        QCOMPARE(first.left(), heading.left());
+        QCOMPARE(first.width(), 1500);
+        QCOMPARE(first.top(), heading.top() + heading.height());
+        QCOMPARE(grid.cellPlace(1, 2).width(), 0);
+        // The current cell, in twips of the grid, where the view shows it.
+        grid.setRow(3);
+        const QPoint shown = Table(grid)->viewport()->mapTo(
+            &grid, Table(grid)->visualRect(Table(grid)->model()->index(2, 1)).topLeft());
+        QCOMPARE(QPoint(grid.cellLeft(), grid.cellTop()), shown * 15);
+        QCOMPARE(grid.cellHeight(), Table(grid)->rowHeight(2) * 15);
+        QCOMPARE(grid.cellWidth(), 1500);
+
+        grid.setTopRow(3);
+        QCOMPARE(scrolls.count(), 1);
+        QCOMPARE(grid.cellTop(), first.top());
+        QCOMPARE(grid.cellPlace(1, 1).top(), first.top() - 2 * first.height());
+        Table(grid)->verticalScrollBar()->setValue(10);
+        QCOMPARE(scrolls.count(), 2);
+    }
+
+    void aSpanMergesARunOfRowsUntilTheRowsMove()
+    {
+        FlexGrid grid;
+        Fill(grid, 6);
+        grid.setRowSpan(1, 1, 3);
+        grid.setRowSpan(4, 1, 3);
+        QCOMPARE(grid.rowSpan(1, 1), 3);
+        QCOMPARE(Table(grid)->rowSpan(0, 1), 3);
+        QCOMPARE(grid.rowSpan(1, 2), 1);
+        grid.setRowSpan(4, 1, 1);
+        QCOMPARE(grid.rowSpan(4, 1), 1);
+        grid.sortRows(1, 6, 1, false);
+        QCOMPARE(grid.rowSpan(1, 1), 1);
+    }
+
+    void aSortGivesItsOrderAndASecondGridFollowsIt()
+    {
+        FlexGrid grid;
+        FlexGrid follower;
+        for (FlexGrid* g : {&grid, &follower}) {
+            Fill(*g, 4);
+            const QStringList keys = {"c", "a", "d", "b"};
+            for (int row = 1; row <= 4; ++row)
+                g->setTextMatrix(row, 1, keys[row - 1]);
+        }
+        follower.setCellColors(3, 1, 3, 2, Qt::red, Qt::white);
+        const std::vector<int> order = grid.sortRows(2, 4, 1, true);
+        QCOMPARE(order, (std::vector<int>{0, 1, 2, 4, 3}));
+        follower.reorderRows(order);
+        for (int row = 0; row <= 4; ++row) {
+            for (int col = 0; col < 3; ++col)
+                QCOMPARE(follower.textMatrix(row, col), grid.textMatrix(row, col));
+        }
+        QCOMPARE(follower.cellBackColor(4, 2), QColor(Qt::red));
+        // Already in order: every row stays.
+        QCOMPARE(grid.sortRows(2, 4, 1, true), (std::vector<int>{0, 1, 2, 3, 4}));
     }
 };
 

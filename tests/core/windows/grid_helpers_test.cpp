@@ -1,5 +1,5 @@
-#include "core/widgets/flex_grid.h"
 #include "core/widgets/grid_helpers.h"
+#include "core/widgets/flex_grid.h"
 #include "platform/widgets/colors.h"
 
 #include <QAbstractItemView>
@@ -204,7 +204,8 @@ private slots:
             grid->setTextMatrix(row, 2, amounts[row - 1]);
         grid->setTextMatrix(0, 1, QStringLiteral("名前△"));
 
-        Grid_Sort(grid.get(), 2, 0);
+        // The order applied: row r now holds what stood in row order[r].
+        QCOMPARE(Grid_Sort(grid.get(), 2, 0), (std::vector<int>{0, 3, 2, 1}));
         QCOMPARE(grid->textMatrix(0, 2), QStringLiteral("金額▽"));
         QCOMPARE(grid->textMatrix(0, 1), QStringLiteral("名前"));
         QCOMPARE(Column(*grid, 2), (QStringList{"10", "100", "9"}));
@@ -220,7 +221,7 @@ private slots:
         QCOMPARE(Column(*grid, 2), (QStringList{"10", "100", "9"}));
 
         // A double click on a data row does not sort.
-        Grid_Sort(grid.get(), 1, 2);
+        QCOMPARE(Grid_Sort(grid.get(), 1, 2), std::vector<int>{});
         QCOMPARE(grid->textMatrix(0, 1), QStringLiteral("名前"));
         QCOMPARE(Column(*grid, 2), (QStringList{"10", "100", "9"}));
     }
@@ -245,7 +246,10 @@ private slots:
         }
         grid->setTextMatrix(2, 1, QStringLiteral("あ"));
         grid->setTextMatrix(9, 1, QStringLiteral("after the gap"));  // only column 1
-        Grid_Sort(grid.get(), 1, 0);
+        const std::vector<int> order = Grid_Sort(grid.get(), 1, 0);
+        QCOMPARE(std::vector<int>(order.begin(), order.begin() + 5), (std::vector<int>{0, 2, 1, 3, 4}));
+        QCOMPARE(order.size(), size_t(21));
+        QCOMPARE(order[9], 9);
         QCOMPARE(grid->rows(), 21);
         QCOMPARE(Column(*grid, 1).mid(0, 3), (QStringList{"あ", "名前1", "名前3"}));
         QCOMPARE(grid->textMatrix(9, 1), QStringLiteral("after the gap"));
