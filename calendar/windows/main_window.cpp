@@ -92,14 +92,6 @@ const QString kReservation = QStringLiteral("Reservation");
 const QString kArriving = QStringLiteral("arriving");
 const QString kWildcard = QStringLiteral("*");
 
-template <class Widget>
-Widget* Place(Widget* widget, const QString& name, int left, int top, int width, int height)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(Twips_Rect(left, top, width, height));
-    return widget;
-}
-
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                     int width, int height = kButtonHeight)
 {

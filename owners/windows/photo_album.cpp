@@ -50,14 +50,6 @@ PhotoOpener& Photo_Opener()
     return opener;
 }
 
-template <typename Widget>
-Widget* Place(Widget* widget, const QString& name, int left, int top, int width, int height)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(Twips_Rect(left, top, width, height));
-    return widget;
-}
-
 QString Indexed(const char* name, int i)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
