@@ -306,6 +306,8 @@ FlexGrid::FlexGrid(QWidget* parent)
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->horizontalHeader()->setSectionsClickable(true);
     table_->horizontalHeader()->setHighlightSections(false);
+    // Narrow columns keep the width they are given.
+    table_->horizontalHeader()->setMinimumSectionSize(1);
     table_->viewport()->installEventFilter(this);
     table_->horizontalHeader()->viewport()->installEventFilter(this);
     table_->installEventFilter(this);

@@ -87,6 +87,17 @@ private slots:
         QCOMPARE(grid.textMatrix(2, 2), QString());
     }
 
+    void columnsKeepTheirWidthInTwips()
+    {
+        FlexGrid grid;
+        grid.setCols(3);
+        const int widths[] = {360, 2505, 0};
+        for (int col = 0; col < 3; ++col) {
+            grid.setColWidth(col, widths[col]);
+            QCOMPARE(grid.colWidth(col), widths[col]);
+        }
+    }
+
     void theTopRowScrollsAndReportsTheFirstRowShown()
     {
         FlexGrid grid;
