@@ -4,6 +4,8 @@
 #include "core/leading_number.h"
 #include "core/number_format.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString kKatakana = QStringLiteral(
@@ -105,6 +107,12 @@ QString CrLf_Convert(const QString& text)
     if (text.contains(kCrLf))
         return QString(text).replace(kCrLf, kCrLfMark);
     return text;
+}
+
+QString CrLf_Line_Breaks(const QString& text)
+{
+    static const QRegularExpression line_break(QStringLiteral("\r\n|\n|\r"));
+    return QString(text).replace(line_break, kCrLf);
 }
 
 float Twip_To_Milli(double value)

@@ -34,6 +34,8 @@ QString Post_Format(const QString& post);
 
 // "~~" to CR LF when the text holds "~~", else CR LF to "~~".
 QString CrLf_Convert(const QString& text);
+// Every line break (CR LF, LF or CR) as CR LF, the form stored texts keep.
+QString CrLf_Line_Breaks(const QString& text);
 
 // Twips to millimetres (567 twips = 1 cm).
 float Twip_To_Milli(double value);
