@@ -7,6 +7,7 @@
 
 std::array<DayCellRec, kDayTableSize> days;
 int selected_day_index = 0;
+int edit_schedule_index = kNewSchedule;
 
 namespace {
 

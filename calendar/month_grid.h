@@ -28,6 +28,10 @@ struct DayCellRec {
 
 extern std::array<DayCellRec, kDayTableSize> days;
 extern int selected_day_index;
+// The entry of schedules that the schedule editor changes, kNewSchedule for
+// a new schedule; set by the editor's openers.
+inline constexpr int kNewSchedule = 999;
+extern int edit_schedule_index;
 
 // Colours of the calendar as &HBBGGRR values; from &H80000000 up they name
 // system colours.

@@ -5,7 +5,7 @@
 
 // The schedules and the holiday rules, kept in "schedule.dat" and
 // "holiday.dat" in the program folder: read whole at start, edited in memory,
-// written whole at an orderly exit.
+// written whole at an orderly exit ("schedule.dat" also after each edit).
 
 struct ScheduleRec {
     QString pc_name;        // the PC that last saved it

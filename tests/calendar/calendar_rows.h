@@ -6,6 +6,7 @@
 #include "tests/core/record_rows.h"
 
 #include <QString>
+#include <QStringList>
 
 // Day memos and cage uses for the calendar tests, written straight into the
 // open clinic database, and schedules put into the table.
@@ -39,4 +40,15 @@ inline void Add_Schedule(int entry, const QString& subject, const QString& start
     s.start_time = QStringLiteral("09:00");
     s.end_time = QStringLiteral("17:00");
     Schedule_Derived_Set(s);
+}
+
+// The subjects of the used entries, in table order.
+inline QStringList Schedule_Subjects()
+{
+    QStringList subjects;
+    for (const ScheduleRec& s : schedules) {
+        if (!s.subject.isEmpty())
+            subjects << s.subject;
+    }
+    return subjects;
 }
