@@ -22,16 +22,18 @@ constexpr int kColSchedule = 6;
 struct Column {
     const char16_t* heading;
     int width;
+    FlexGrid::Align align;
 };
 
+// Every heading is centred.
 const std::array<Column, 7> kColumns = {{
-    {u"No", 360},
-    {u"日付", 2500},
-    {u"時刻", 1500},
-    {u"件名", 1170},
-    {u"場所", 1170},
-    {u"メモ", 3000},
-    {u"", 0},
+    {u"No", 360, FlexGrid::Align::Center},
+    {u"日付", 2500, FlexGrid::Align::Center},
+    {u"時刻", 1500, FlexGrid::Align::Center},
+    {u"件名", 1170, FlexGrid::Align::Left},
+    {u"場所", 1170, FlexGrid::Align::Left},
+    {u"メモ", 3000, FlexGrid::Align::Left},
+    {u"", 0, FlexGrid::Align::Center},
 }};
 
 }  // namespace
@@ -80,6 +82,8 @@ void Form24::Grid_Init()
     for (int col = 0; col < Grid->cols(); ++col) {
         Grid->setTextMatrix(0, col, QString::fromUtf16(kColumns[col].heading));
         Grid->setColWidth(col, kColumns[col].width);
+        Grid->setColAlignment(col, kColumns[col].align);
+        Grid->setFixedAlignment(col, FlexGrid::Align::Center);
         width += kColumns[col].width;
     }
     Grid->resize(Twips(width), Grid->height());

@@ -95,7 +95,7 @@ private slots:
         Add_Schedule(3, QStringLiteral("会議"), QStringLiteral("2008/12/31"), QStringLiteral("2009/01/02"));
         schedules[3].start_time = QStringLiteral("09:00");
         schedules[3].end_time = QStringLiteral("10:30");
-        schedules[3].place = QStringLiteral("本院");
+        schedules[3].place = QStringLiteral("2");
         schedules[3].notes = QStringLiteral("資料");
         schedules[1].start_time = schedules[1].end_time = QString();
         {
@@ -111,8 +111,17 @@ private slots:
             QCOMPARE(list.mnuDelete->text(), QStringLiteral("削除"));
 
             const QList<int> widths = {360, 2500, 1500, 1170, 1170, 3000, 0};
-            for (int col = 0; col < 7; ++col)
+            const QList<FlexGrid::Align> aligns = {FlexGrid::Align::Center, FlexGrid::Align::Center,
+                                                   FlexGrid::Align::Center, FlexGrid::Align::Left,
+                                                   FlexGrid::Align::Left,   FlexGrid::Align::Left,
+                                                   FlexGrid::Align::Center};
+            for (int col = 0; col < 7; ++col) {
                 QCOMPARE(list.Grid->colWidth(col), Pixels_To_Twips(Twips(widths[col])));
+                QCOMPARE(list.Grid->colAlignment(col), aligns[col]);
+                QCOMPARE(list.Grid->fixedAlignment(col), FlexGrid::Align::Center);
+            }
+            // A place that reads as a number stays at the left.
+            QCOMPARE(list.Grid->cellAlignment(1, 4), Qt::AlignLeft | Qt::AlignVCenter);
             QCOMPARE(Column(list.Grid, 0), (QStringList{"No", "1", "2", "3", "4"}));
             QCOMPARE(Column(list.Grid, 1),
                      (QStringList{"日付", "2008/12/31～2009/01/02", "2009/01/05～2009/01/05",
@@ -120,7 +129,7 @@ private slots:
             QCOMPARE(Column(list.Grid, 2),
                      (QStringList{"時刻", "09:00 - 10:30", "09:00 - 17:00", " - ", "09:00 - 17:00"}));
             QCOMPARE(Column(list.Grid, 3), (QStringList{"件名", "会議", "一", "二", "三"}));
-            QCOMPARE(Column(list.Grid, 4), (QStringList{"場所", "本院", "", "", ""}));
+            QCOMPARE(Column(list.Grid, 4), (QStringList{"場所", "2", "", "", ""}));
             QCOMPARE(Column(list.Grid, 5), (QStringList{"メモ", "資料", "", "", ""}));
             QCOMPARE(Column(list.Grid, 6), (QStringList{"", "3", "0", "1", "2"}));
 
