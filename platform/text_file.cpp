@@ -130,8 +130,9 @@ void Text_File_Write_Lines(const QString& path, const QStringList& lines)
         bool ok = false;
         bytes += Cp932_Encode(line, &ok);
         if (!ok)
-            Fatal_Error(kUnencodableText, QStringLiteral("「") + Cp932_First_Unencodable(line)
-                                              + QStringLiteral("」はファイルに保存できない文字です。 (") + path + QLatin1Char(')'));
+            Fatal_Error(kUnencodableText, QStringLiteral("「") + Cp932_First_Unencodable(line) +
+                                              QStringLiteral("」はファイルに保存できない文字です。 (") +
+                                              path + QLatin1Char(')'));
         bytes += "\r\n";
     }
     File_Write_Atomic(path, bytes);
@@ -141,5 +142,6 @@ void File_Write_Atomic(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        Fatal_Error(static_cast<int>(file.error()), file.errorString() + QStringLiteral(" (") + path + QLatin1Char(')'));
+        Fatal_Error(static_cast<int>(file.error()),
+                    file.errorString() + QStringLiteral(" (") + path + QLatin1Char(')'));
 }

@@ -73,7 +73,8 @@ std::optional<PrinterSetting> Printer_Setting_Parse(const QString& text)
 QString Printer_Setting_Format(const PrinterSetting& setting)
 {
     const QMarginsF& m = setting.margins_mm;
-    return QStringLiteral("printer=%1\noutput=%2\npaper=%3\npaper_size=%4 %5\norientation=%6\nmargins=%7 %8 %9 %10\n")
+    return QStringLiteral(
+               "printer=%1\noutput=%2\npaper=%3\npaper_size=%4 %5\norientation=%6\nmargins=%7 %8 %9 %10\n")
         .arg(setting.printer, setting.output_file, setting.paper_name, Number(setting.paper_mm.width()),
              Number(setting.paper_mm.height()),
              setting.orientation == QPageLayout::Portrait ? kPortrait : kLandscape, Number(m.left()),

@@ -11,9 +11,9 @@ class QPrinter;
 // The printer settings of one print-setting entry (".PRI"): where the pages
 // go, the paper and the margins. The file format is described in README.md.
 struct PrinterSetting {
-    QString printer;      // empty: the system's default printer
-    QString output_file;  // not empty: pages go into this PDF file instead
-    QString paper_name;   // "A4", "B5 (JIS)" …, as the printer dialog names it
+    QString printer;            // empty: the system's default printer
+    QString output_file;        // not empty: pages go into this PDF file instead
+    QString paper_name;         // "A4", "B5 (JIS)" …, as the printer dialog names it
     QSizeF paper_mm{210, 297};  // width and height in portrait
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF margins_mm;  // the left and top margins move the page origin

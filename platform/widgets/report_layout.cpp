@@ -287,8 +287,8 @@ QString Report_Layout_Format(const ReportLayout& layout)
     if (!layout.size.isEmpty())
         text += QStringLiteral("size ") + Number(layout.size.width()) + QLatin1Char(' ') +
                 Number(layout.size.height()) + QLatin1Char('\n');
-    text += QStringLiteral("font ") + Quoted(layout.font.name) + QLatin1Char(' ') + Number(layout.font.points) +
-            QLatin1Char('\n');
+    text += QStringLiteral("font ") + Quoted(layout.font.name) + QLatin1Char(' ') +
+            Number(layout.font.points) + QLatin1Char('\n');
     for (const ReportItem& item : layout.items)
         text += Item_Line(item) + QLatin1Char('\n');
     return text;

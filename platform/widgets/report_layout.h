@@ -26,18 +26,18 @@ struct ReportItem {
     // From (x1, y1) to (x2, y2); a line runs between the two corners, and a
     // text of a rectangle without size starts at its corner and is not bounded.
     QRectF rect;
-    QString text;  // the file of an image
+    QString text;     // the file of an image
     ReportFont font;  // empty name: the layout's font
     ReportAlign align = ReportAlign::Left;
     ReportVAlign valign = ReportVAlign::Top;
-    bool wrap = false;     // break lines at the right edge
-    bool frame = false;    // draw the field's rectangle
+    bool wrap = false;   // break lines at the right edge
+    bool frame = false;  // draw the field's rectangle
     bool visible = true;
-    double pen = 0.2;      // line width of lines, boxes and frames in mm
+    double pen = 0.2;  // line width of lines, boxes and frames in mm
 };
 
 struct ReportLayout {
-    QSizeF size;  // mm; a picture's size, empty for a layout
+    QSizeF size;                                         // mm; a picture's size, empty for a layout
     ReportFont font{QStringLiteral("ＭＳ 明朝"), 10.5};  // for fields without their own and for free output
     QList<ReportItem> items;
 

@@ -78,7 +78,8 @@ ReportPage& Current_Page(Document& d)
 
 QPointF To_Mm(const Document& d, double x, double y)
 {
-    return QPointF((d.margin_x * kLibraryUnitMm) + x * d.unit_mm, (d.margin_y * kLibraryUnitMm) + y * d.unit_mm);
+    return QPointF((d.margin_x * kLibraryUnitMm) + x * d.unit_mm,
+                   (d.margin_y * kLibraryUnitMm) + y * d.unit_mm);
 }
 
 QRectF To_Mm(const Document& d, double x1, double y1, double x2, double y2)
@@ -195,8 +196,8 @@ int PR_LoadPrinterSetting(const QString& path)
 int PR_GetPrinterDC()
 {
     const PrinterSetting& setting = library().setting;
-    const bool reachable = !qEnvironmentVariableIsEmpty(kPrintToPdfVariable) || !setting.output_file.isEmpty() ||
-                           !Printer_Setting_Printer(setting).isEmpty();
+    const bool reachable = !qEnvironmentVariableIsEmpty(kPrintToPdfVariable) ||
+                           !setting.output_file.isEmpty() || !Printer_Setting_Printer(setting).isEmpty();
     return reachable ? 1 : 0;
 }
 
@@ -204,8 +205,8 @@ int PR_StartDC(QWidget*, int dc, const QString& document_name, int)
 {
     doc().reset();
     if (dc == 0) {
-        MsgBox(QStringLiteral("プリンターが見つかりません。プリンターの設定を確認して下さい。"), MsgButtons::Ok,
-               MsgIcon::Exclamation, QStringLiteral("警告"));
+        MsgBox(QStringLiteral("プリンターが見つかりません。プリンターの設定を確認して下さい。"),
+               MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("警告"));
         return kNotStarted;
     }
     Document d;

@@ -16,26 +16,26 @@ int Text_Flags(const ReportItem& item)
 {
     int flags = Qt::TextDontClip;
     switch (item.align) {
-    case ReportAlign::Left:
-        flags |= Qt::AlignLeft;
-        break;
-    case ReportAlign::Center:
-        flags |= Qt::AlignHCenter;
-        break;
-    case ReportAlign::Right:
-        flags |= Qt::AlignRight;
-        break;
+        case ReportAlign::Left:
+            flags |= Qt::AlignLeft;
+            break;
+        case ReportAlign::Center:
+            flags |= Qt::AlignHCenter;
+            break;
+        case ReportAlign::Right:
+            flags |= Qt::AlignRight;
+            break;
     }
     switch (item.valign) {
-    case ReportVAlign::Top:
-        flags |= Qt::AlignTop;
-        break;
-    case ReportVAlign::Middle:
-        flags |= Qt::AlignVCenter;
-        break;
-    case ReportVAlign::Bottom:
-        flags |= Qt::AlignBottom;
-        break;
+        case ReportVAlign::Top:
+            flags |= Qt::AlignTop;
+            break;
+        case ReportVAlign::Middle:
+            flags |= Qt::AlignVCenter;
+            break;
+        case ReportVAlign::Bottom:
+            flags |= Qt::AlignBottom;
+            break;
     }
     if (item.wrap)
         flags |= Qt::TextWordWrap;
@@ -57,30 +57,34 @@ void Report_Page_Paint(QPainter& painter, const ReportPage& page, QPointF origin
     const QPaintDevice* device = painter.device();
     const double sx = device->logicalDpiX() / kMmPerInch;
     const double sy = device->logicalDpiY() / kMmPerInch;
-    auto to_device = [&](QPointF mm) { return QPointF((mm.x() + origin_mm.x()) * sx, (mm.y() + origin_mm.y()) * sy); };
+    auto to_device = [&](QPointF mm) {
+        return QPointF((mm.x() + origin_mm.x()) * sx, (mm.y() + origin_mm.y()) * sy);
+    };
     for (const ReportItem& item : page) {
-        const QRectF rect = QRectF(to_device(item.rect.topLeft()), to_device(item.rect.bottomRight())).normalized();
+        const QRectF rect =
+            QRectF(to_device(item.rect.topLeft()), to_device(item.rect.bottomRight())).normalized();
         painter.setPen(QPen(Qt::black, item.pen * sx, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
         switch (item.kind) {
-        case ReportItem::Kind::Field:
-        case ReportItem::Kind::Text:
-            painter.setFont(Report_Font(item.font));
-            if (item.rect.size().isNull())
-                painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, Painter_Text(item.text));
-            else
-                painter.drawText(rect, Text_Flags(item), Painter_Text(item.text));
-            break;
-        case ReportItem::Kind::Line:
-            painter.drawLine(to_device(item.rect.topLeft()), to_device(item.rect.bottomRight()));
-            break;
-        case ReportItem::Kind::Box:
-            painter.drawRect(rect);
-            break;
-        case ReportItem::Kind::Image:
-            if (const QImage image(item.text); !image.isNull())
-                painter.drawImage(rect, image);
-            break;
+            case ReportItem::Kind::Field:
+            case ReportItem::Kind::Text:
+                painter.setFont(Report_Font(item.font));
+                if (item.rect.size().isNull())
+                    painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                                     Painter_Text(item.text));
+                else
+                    painter.drawText(rect, Text_Flags(item), Painter_Text(item.text));
+                break;
+            case ReportItem::Kind::Line:
+                painter.drawLine(to_device(item.rect.topLeft()), to_device(item.rect.bottomRight()));
+                break;
+            case ReportItem::Kind::Box:
+                painter.drawRect(rect);
+                break;
+            case ReportItem::Kind::Image:
+                if (const QImage image(item.text); !image.isNull())
+                    painter.drawImage(rect, image);
+                break;
         }
     }
 }

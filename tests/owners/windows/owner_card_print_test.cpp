@@ -1,21 +1,21 @@
+#include "owners/windows/owner_card_print.h"
 #include "core/print_settings.h"
 #include "core/records.h"
 #include "owners/owner_card_fields.h"
-#include "owners/windows/owner_card_print.h"
 #include "platform/clock.h"
 #include "platform/widgets/printer_settings.h"
-#include "platform/widgets/report_library.h"
 #include "platform/widgets/report_layout.h"
+#include "platform/widgets/report_library.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/print_capture.h"
 #include "tests/support/temp_home.h"
 
-#include <QFile>
 #include <QApplication>
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 class OwnerCardPrintTest : public QObject {
     Q_OBJECT
@@ -67,8 +67,10 @@ private slots:
         const struct {
             const char* field;
             QString word;
-        } expected[] = {{"owner_name", QStringLiteral("()")}, {"pet_weight", QStringLiteral("kg")},
-                        {"pet_insu1", QStringLiteral("なし")}, {"owner_dm", QStringLiteral("しない")},
+        } expected[] = {{"owner_name", QStringLiteral("()")},
+                        {"pet_weight", QStringLiteral("kg")},
+                        {"pet_insu1", QStringLiteral("なし")},
+                        {"owner_dm", QStringLiteral("しない")},
                         {"pet_birthday", QStringLiteral("----.--.--")}};
         for (const auto& e : expected) {
             const QRectF box = layout->field(QString::fromLatin1(e.field))->rect;

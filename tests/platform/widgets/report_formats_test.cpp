@@ -16,7 +16,7 @@ QString Shipped_Text(const QString& name)
 TEST(ReportLayoutFormat, ShippedLayoutsAreWrittenBackByteForByte)
 {
     for (const QString& name : {QStringLiteral("OWNER_PET.PRP"), QStringLiteral("animal_list.PRP"),
-                               QStringLiteral("dm_label.PRP")}) {
+                                QStringLiteral("dm_label.PRP")}) {
         const QString text = Shipped_Text(name);
         QString error;
         const auto layout = Report_Layout_Parse(text, &error);
@@ -27,17 +27,18 @@ TEST(ReportLayoutFormat, ShippedLayoutsAreWrittenBackByteForByte)
 
 TEST(ReportLayoutFormat, ReadsEveryKindOfItemWithItsOptions)
 {
-    const auto layout = Report_Layout_Parse(QStringLiteral(
-        "# a comment\r\n"
-        "size 297 210\r\n"
-        "font \"ＭＳ Ｐ明朝\" 12\r\n"
-        "\r\n"
-        "field memo 10 20.5 100 40 font \"ＭＳ ゴシック\" 9 align right valign bottom wrap frame hidden width 0.5 "
-        "text \"first \\\"line\\\"\\nsecond \\\\ line\"\r\n"
-        "text 1 2 3 4 \"固定\" align center\r\n"
-        "line 0 0 210 0\r\n"
-        "box 5 6 7 8 width 1\r\n"
-        "image 10 10 60 30 \"/clinic/logo.png\"\r\n"));
+    const auto layout =
+        Report_Layout_Parse(QStringLiteral("# a comment\r\n"
+                                           "size 297 210\r\n"
+                                           "font \"ＭＳ Ｐ明朝\" 12\r\n"
+                                           "\r\n"
+                                           "field memo 10 20.5 100 40 font \"ＭＳ ゴシック\" 9 align right "
+                                           "valign bottom wrap frame hidden width 0.5 "
+                                           "text \"first \\\"line\\\"\\nsecond \\\\ line\"\r\n"
+                                           "text 1 2 3 4 \"固定\" align center\r\n"
+                                           "line 0 0 210 0\r\n"
+                                           "box 5 6 7 8 width 1\r\n"
+                                           "image 10 10 60 30 \"/clinic/logo.png\"\r\n"));
     ASSERT_TRUE(layout);
     EXPECT_EQ(layout->size, QSizeF(297, 210));
     EXPECT_EQ(layout->font.name, QStringLiteral("ＭＳ Ｐ明朝"));
@@ -68,19 +69,19 @@ TEST(ReportLayoutFormat, ReadsEveryKindOfItemWithItsOptions)
 TEST(ReportLayoutFormat, RefusesALineThatDoesNotFitAndNamesIt)
 {
     const QStringList bad = {
-        QStringLiteral("page 1 2 3 4"),                       // unknown item
-        QStringLiteral("field a 1 2 3"),                      // a corner short
-        QStringLiteral("field a 1 2 3 x"),                    // not a number
-        QStringLiteral("field \"a\" 1 2 3 4"),                // quoted name
-        QStringLiteral("text 1 2 3 4 \"open"),                // unterminated text
-        QStringLiteral("text 1 2 3 4"),                       // text missing
-        QStringLiteral("field a 1 2 3 4 align middle"),       // not a horizontal alignment
+        QStringLiteral("page 1 2 3 4"),                        // unknown item
+        QStringLiteral("field a 1 2 3"),                       // a corner short
+        QStringLiteral("field a 1 2 3 x"),                     // not a number
+        QStringLiteral("field \"a\" 1 2 3 4"),                 // quoted name
+        QStringLiteral("text 1 2 3 4 \"open"),                 // unterminated text
+        QStringLiteral("text 1 2 3 4"),                        // text missing
+        QStringLiteral("field a 1 2 3 4 align middle"),        // not a horizontal alignment
         QStringLiteral("field a 1 2 3 4 font \"ＭＳ 明朝\""),  // font without size
-        QStringLiteral("field a 1 2 3 4 bold"),               // unknown option
+        QStringLiteral("field a 1 2 3 4 bold"),                // unknown option
         QStringLiteral("font \"ＭＳ 明朝\" 0"),                // no size
-        QStringLiteral("size 297"),                           // no height
-        QStringLiteral("image 1 2 3 4"),                      // no file
-        QStringLiteral("field a 1 2 3 4\nfield a 5 6 7 8"),   // the same field twice
+        QStringLiteral("size 297"),                            // no height
+        QStringLiteral("image 1 2 3 4"),                       // no file
+        QStringLiteral("field a 1 2 3 4\nfield a 5 6 7 8"),    // the same field twice
     };
     for (const QString& text : bad) {
         QString error;
@@ -102,9 +103,10 @@ TEST(PrinterSettingFormat, WritesAndReadsEveryValue)
     setting.margins_mm = QMarginsF(1.5, 2, 0, 3.25);
     Printer_Setting_Write(home.file(QStringLiteral("PR_DOUI.PRI")), setting);
 
-    EXPECT_EQ(Read_File(home.file(QStringLiteral("PR_DOUI.PRI"))),
-              QByteArray("printer=Office Laser\noutput=/tmp/受付 list.pdf\npaper=B5 (JIS)\npaper_size=182 257\n"
-                         "orientation=landscape\nmargins=1.5 2 0 3.25\n"));
+    EXPECT_EQ(
+        Read_File(home.file(QStringLiteral("PR_DOUI.PRI"))),
+        QByteArray("printer=Office Laser\noutput=/tmp/受付 list.pdf\npaper=B5 (JIS)\npaper_size=182 257\n"
+                   "orientation=landscape\nmargins=1.5 2 0 3.25\n"));
     EXPECT_EQ(Printer_Setting_Read(home.file(QStringLiteral("PR_DOUI.PRI"))), setting);
 }
 
@@ -124,7 +126,8 @@ TEST(PrinterSettingFormat, AFileThatCannotBeReadIsNoSetting)
         EXPECT_FALSE(Printer_Setting_Parse(text)) << text.toStdString();
     EXPECT_FALSE(Printer_Setting_Read(QStringLiteral("/nonexistent/DM.PRI")));
 
-    const auto minimal = Printer_Setting_Parse(QStringLiteral("paper_size=210 297\r\norientation=portrait\r\n"));
+    const auto minimal =
+        Printer_Setting_Parse(QStringLiteral("paper_size=210 297\r\norientation=portrait\r\n"));
     ASSERT_TRUE(minimal);
     EXPECT_EQ(minimal->margins_mm, QMarginsF());
     EXPECT_TRUE(minimal->printer.isEmpty() && minimal->output_file.isEmpty());

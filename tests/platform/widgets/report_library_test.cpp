@@ -1,12 +1,12 @@
-#include "platform/widgets/printer_settings.h"
 #include "platform/widgets/report_library.h"
+#include "platform/widgets/printer_settings.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/print_capture.h"
 #include "tests/support/temp_home.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPrinterInfo>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -124,7 +124,8 @@ TEST_F(ReportLibraryTest, JapaneseTextIsRealTextInTheMappedFonts)
     const QString pdf = End();
     const QString text = Pdf_Text(pdf);
     for (const QString& font : fonts)
-        EXPECT_TRUE(text.contains((font + QStringLiteral("の狂犬病予防注射済票")).normalized(QString::NormalizationForm_KC)))
+        EXPECT_TRUE(text.contains(
+            (font + QStringLiteral("の狂犬病予防注射済票")).normalized(QString::NormalizationForm_KC)))
             << font.toStdString();
     const QStringList embedded = Pdf_Fonts(pdf);
     for (const QString& family : {QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
@@ -158,11 +159,12 @@ TEST_F(ReportLibraryTest, FontSizeIsTheCharacterHeightInTenthsOfAMillimetre)
 TEST_F(ReportLibraryTest, LayoutFieldsAreFilledPlacedAndHidden)
 {
     const QString layout = home.file(QStringLiteral("card.PRP"));
-    Write_File(layout, "font \"ＭＳ 明朝\" 10\n"
-                       "text 10 10 100 15 \"固定の見出し\"\n"
-                       "field name 20 30 120 36 font \"ＭＳ ゴシック\" 12\n"
-                       "field hidden_one 20 50 120 56 frame\n"
-                       "field memo 20 70 60 90 wrap\n");
+    Write_File(layout,
+               "font \"ＭＳ 明朝\" 10\n"
+               "text 10 10 100 15 \"固定の見出し\"\n"
+               "field name 20 30 120 36 font \"ＭＳ ゴシック\" 12\n"
+               "field hidden_one 20 50 120 56 frame\n"
+               "field memo 20 70 60 90 wrap\n");
     ASSERT_EQ(PR_LoadReport(0, 0, layout), 0);
     EXPECT_EQ(PR_RepSetText(QStringLiteral("name"), QStringLiteral("山田花子")), 0);
     EXPECT_EQ(PR_RepSetText(QStringLiteral("hidden_one"), QStringLiteral("見えない")), 0);
@@ -171,7 +173,8 @@ TEST_F(ReportLibraryTest, LayoutFieldsAreFilledPlacedAndHidden)
     EXPECT_NE(PR_RepSetText(QStringLiteral("no_such_field"), QStringLiteral("x")), 0);
     double left = 0, top = 0, right = 0, bottom = 0;
     ASSERT_EQ(PR_RepGetPos(QStringLiteral("name"), left, top, right, bottom), 0);
-    EXPECT_EQ(QRectF(QPointF(left, top), QPointF(right, bottom)), QRectF(QPointF(200, 300), QPointF(1200, 360)));
+    EXPECT_EQ(QRectF(QPointF(left, top), QPointF(right, bottom)),
+              QRectF(QPointF(200, 300), QPointF(1200, 360)));
     PR_SetScale(0, 0);
     ASSERT_EQ(PR_RepGetPos(QStringLiteral("name"), left, top, right, bottom), 0);
     EXPECT_EQ(QRectF(QPointF(left, top), QPointF(right, bottom)), QRectF(QPointF(20, 30), QPointF(120, 36)));
@@ -183,7 +186,8 @@ TEST_F(ReportLibraryTest, LayoutFieldsAreFilledPlacedAndHidden)
     EXPECT_NEAR(Pdf_Word(words, QStringLiteral("山田花子")).mm.height(), 12 * 25.4 / 72, 0.05);
     Expect_At(words, QStringLiteral("一行目"), 20, 70);
     EXPECT_NEAR(Pdf_Word(words, QStringLiteral("二行目")).mm.left(), 20, kPlaceTolerance);
-    EXPECT_GE(Pdf_Word(words, QStringLiteral("二行目")).mm.top(), Pdf_Word(words, QStringLiteral("一行目")).mm.bottom());
+    EXPECT_GE(Pdf_Word(words, QStringLiteral("二行目")).mm.top(),
+              Pdf_Word(words, QStringLiteral("一行目")).mm.bottom());
     EXPECT_FALSE(Pdf_Text(pdf).contains(QStringLiteral("見えない")));
     EXPECT_FALSE(Pdf_Ink_Near(Pdf_Page_Image(pdf, 1), 20, 53));  // no frame either
 }
