@@ -9,8 +9,21 @@
 #include <utility>
 
 namespace {
+
 constexpr const char* kCodePage = "windows-31j";
+
+// Writes through a temporary file renamed over the target; on failure the
+// error text names the file.
+QFileDevice::FileError Save_Atomic(const QString& path, const QByteArray& bytes, QString& error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return QFileDevice::NoError;
+    error = file.errorString() + QStringLiteral(" (") + path + QLatin1Char(')');
+    return file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();
 }
+
+}  // namespace
 
 QString Cp932_Decode(const QByteArray& bytes)
 {
@@ -140,8 +153,17 @@ void Text_File_Write_Lines(const QString& path, const QStringList& lines)
 
 void File_Write_Atomic(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        Fatal_Error(static_cast<int>(file.error()),
-                    file.errorString() + QStringLiteral(" (") + path + QLatin1Char(')'));
+    QString error;
+    if (const QFileDevice::FileError code = Save_Atomic(path, bytes, error); code != QFileDevice::NoError)
+        Fatal_Error(static_cast<int>(code), error);
+}
+
+bool File_Try_Write_Atomic(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QString text;
+    if (Save_Atomic(path, bytes, text) == QFileDevice::NoError)
+        return true;
+    if (error)
+        *error = text;
+    return false;
 }

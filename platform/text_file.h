@@ -45,3 +45,7 @@ void Text_File_Write_Lines(const QString& path, const QStringList& lines);
 
 // Writes bytes the same way.
 void File_Write_Atomic(const QString& path, const QByteArray& bytes);
+// Writes bytes the same way but reports a failure (false, with the file error
+// in error when given) instead of ending the program; the old file stays whole
+// and no temporary file is left.
+bool File_Try_Write_Atomic(const QString& path, const QByteArray& bytes, QString* error = nullptr);

@@ -118,10 +118,25 @@ void Printer_Setting_Apply(const PrinterSetting& setting, QPrinter& printer)
     } else if (const QString name = Printer_Setting_Printer(setting); !name.isEmpty()) {
         printer.setPrinterName(name);
     }
-    const QPageSize size(setting.paper_mm, QPageSize::Millimeter, setting.paper_name, QPageSize::FuzzyMatch);
-    printer.setPageLayout(
-        QPageLayout(size, setting.orientation, setting.margins_mm, QPageLayout::Millimeter, QMarginsF()));
+    printer.setPageLayout(Printer_Setting_Page_Layout(setting));
     printer.setFullPage(true);
+}
+
+QPageLayout Printer_Setting_Page_Layout(const PrinterSetting& setting)
+{
+    const QPageSize size(setting.paper_mm, QPageSize::Millimeter, setting.paper_name, QPageSize::FuzzyMatch);
+    return QPageLayout(size, setting.orientation, setting.margins_mm, QPageLayout::Millimeter, QMarginsF());
+}
+
+PrinterSetting Printer_Setting_On_Paper(const PrinterSetting& setting, const QSizeF& paper_mm)
+{
+    PrinterSetting on_paper = setting;
+    const bool landscape = paper_mm.width() > paper_mm.height();
+    on_paper.paper_mm = landscape ? paper_mm.transposed() : paper_mm;
+    on_paper.orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (on_paper.paper_mm != setting.paper_mm)
+        on_paper.paper_name.clear();
+    return on_paper;
 }
 
 QString Printer_Setting_Printer(const PrinterSetting& setting)

@@ -34,6 +34,12 @@ void Printer_Setting_Write(const QString& path, const PrinterSetting& setting);
 // What the printer dialog chose, and the same put back on a printer.
 PrinterSetting Printer_Setting_From(const QPrinter& printer);
 void Printer_Setting_Apply(const PrinterSetting& setting, QPrinter& printer);
+// The paper, orientation and margins of the setting as a page layout.
+QPageLayout Printer_Setting_Page_Layout(const PrinterSetting& setting);
+
+// The setting on a paper of width × height mm instead of its own: landscape
+// when wider than high, the margins kept.
+PrinterSetting Printer_Setting_On_Paper(const PrinterSetting& setting, const QSizeF& paper_mm);
 
 // The printer the setting prints on: its own when the system has it, else the
 // default one; empty when the system has no printer.

@@ -1,7 +1,9 @@
 #include "platform/widgets/report_layout.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
+#include <utility>
 
 namespace {
 
@@ -149,6 +151,17 @@ bool Read_Options(LineReader& reader, ReportItem& item)
             if (!width || *width < 0)
                 return false;
             item.pen = *width;
+        } else if (*option == QLatin1String("color")) {
+            static const QRegularExpression hex(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+            const QString value = reader.word().value_or(QString());
+            if (!hex.match(value).hasMatch())
+                return false;
+            item.color = QColor::fromString(value);
+        } else if (*option == QLatin1String("with")) {
+            auto name = reader.word();
+            if (!name || item.kind == ReportItem::Kind::Field)
+                return false;
+            item.with_field = *name;
         } else if (*option == QLatin1String("text")) {
             auto text = reader.quoted();
             if (!text)
@@ -220,6 +233,10 @@ QString Item_Line(const ReportItem& item)
         parts << QStringLiteral("hidden");
     if (item.pen != defaults.pen)
         parts << QStringLiteral("width") << Number(item.pen);
+    if (item.color != defaults.color)
+        parts << QStringLiteral("color") << item.color.name();
+    if (!item.with_field.isEmpty())
+        parts << QStringLiteral("with") << item.with_field;
     if (item.kind == ReportItem::Kind::Field && !item.text.isEmpty())
         parts << QStringLiteral("text") << Quoted(item.text);
     return parts.join(QLatin1Char(' '));
@@ -245,15 +262,17 @@ std::optional<ReportLayout> Report_Layout_Parse(const QString& text, QString* er
 {
     ReportLayout layout;
     const QStringList lines = text.split(QLatin1Char('\n'));
+    QList<std::pair<qsizetype, QString>> tied;  // line and field of the items shown with a field
+    auto fail_at = [&](qsizetype n) -> std::optional<ReportLayout> {
+        if (error)
+            *error = QStringLiteral("line %1: %2").arg(n + 1).arg(lines[n].trimmed());
+        return std::nullopt;
+    };
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString line = lines[n].trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        auto fail = [&]() -> std::optional<ReportLayout> {
-            if (error)
-                *error = QStringLiteral("line %1: %2").arg(n + 1).arg(line);
-            return std::nullopt;
-        };
+        auto fail = [&] { return fail_at(n); };
         const auto tokens = Tokens(line);
         if (!tokens)
             return fail();
@@ -276,7 +295,13 @@ std::optional<ReportLayout> Report_Layout_Parse(const QString& text, QString* er
         auto item = Read_Item(keyword, reader);
         if (!item || (item->kind == ReportItem::Kind::Field && layout.field(item->name)))
             return fail();
+        if (!item->with_field.isEmpty())
+            tied.append({n, item->with_field});
         layout.items.append(*item);
+    }
+    for (const auto& [n, name] : tied) {
+        if (!layout.field(name))
+            return fail_at(n);
     }
     return layout;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -33,11 +34,13 @@ struct ReportItem {
     bool wrap = false;   // break lines at the right edge
     bool frame = false;  // draw the field's rectangle
     bool visible = true;
-    double pen = 0.2;  // line width of lines, boxes and frames in mm
+    double pen = 0.2;          // line width of lines, boxes and frames in mm
+    QColor color = Qt::black;  // of lines, boxes and frames; texts are black
+    QString with_field;        // not a field: shown only while this field is
 };
 
 struct ReportLayout {
-    QSizeF size;                                         // mm; a picture's size, empty for a layout
+    QSizeF size;                                         // mm; a picture's size; a layout's paper when given
     ReportFont font{QStringLiteral("ＭＳ 明朝"), 10.5};  // for fields without their own and for free output
     QList<ReportItem> items;
 

@@ -96,7 +96,7 @@ int Draw(ReportItem item)
 {
     if (!doc())
         return kFailed;
-    Current_Page(*doc()).append(std::move(item));
+    Current_Page(*doc()).items.append(std::move(item));
     return 0;
 }
 
@@ -120,8 +120,12 @@ int Print_Pages(const Document& d)
 {
     if (d.pages.isEmpty())
         return 0;
+    // A page drawn from a layout or picture with a size goes on that paper.
+    auto page_setting = [&](const ReportPage& page) {
+        return page.paper_mm.isEmpty() ? d.setting : Printer_Setting_On_Paper(d.setting, page.paper_mm);
+    };
     QPrinter printer(QPrinter::HighResolution);
-    Printer_Setting_Apply(d.setting, printer);
+    Printer_Setting_Apply(page_setting(d.pages.first()), printer);
     printer.setDocName(d.name);
     printer.setCreator(QStringLiteral("Zolvaro"));
     if (const QString folder = qEnvironmentVariable(kPrintToPdfVariable); !folder.isEmpty()) {
@@ -136,8 +140,14 @@ int Print_Pages(const Document& d)
     }
     const QPointF origin(d.setting.margins_mm.left(), d.setting.margins_mm.top());
     for (qsizetype i = 0; i < d.pages.size(); ++i) {
-        if (i > 0)
+        if (i > 0) {
+            // The origin already holds the margins; Qt would add them again
+            // to a layout set between pages.
+            QPageLayout layout = Printer_Setting_Page_Layout(page_setting(d.pages[i]));
+            layout.setMargins(QMarginsF());
+            printer.setPageLayout(layout);
             printer.newPage();
+        }
         Report_Page_Paint(painter, d.pages[i], origin);
     }
     return painter.end() ? 0 : kFailed;
@@ -150,9 +160,8 @@ int Write_Picture(const Document& d)
     ReportLayout picture;
     picture.size = d.picture_mm;
     if (!d.pages.isEmpty())
-        picture.items = d.pages.first();
-    File_Write_Atomic(d.picture_path, Report_Layout_Format(picture).toUtf8());
-    return 0;
+        picture.items = d.pages.first().items;
+    return File_Try_Write_Atomic(d.picture_path, Report_Layout_Format(picture).toUtf8()) ? 0 : kFailed;
 }
 
 // A text of free output in the current font.

@@ -35,6 +35,8 @@ int PR_GetPrinterDC();
 int PR_StartDC(QWidget* window, int dc, const QString& document_name, int mode);
 // Starts a one-page document for a picture file of width × height library units.
 int PR_StartMetaFile(QWidget* window, int width, int height);
+// The picture is written at PR_EndDoc through a temporary file renamed over
+// the path; a path that cannot be written makes PR_EndDoc fail and leaves no file.
 int PR_SetMetaFileName(const QString& path);
 
 int PR_LoadReport(int, int, const QString& path);
@@ -43,6 +45,8 @@ int PR_RepSetVisible(const QString& field, bool visible);
 int PR_RepSetFont(const QString& field, const QString& font_name, int);
 int PR_RepSetFontSize(const QString& field, int size);
 int PR_RepGetPos(const QString& field, double& left, double& top, double& right, double& bottom);
+// Draws the layout with its visible fields, each text fitted into its field's
+// rectangle; a layout with a size puts the page on that paper.
 int PR_PlayReport();
 
 int PR_Output(double x, double y, const QString& text);
@@ -50,8 +54,8 @@ int PR_Output(double x, double y, const QString& text);
 int PR_OutputFormat(double x1, double y1, double x2, double y2, const QString& text, int format);
 int PR_Box(double x1, double y1, double x2, double y2);
 int PR_Bitmap(const QString& path, double x1, double y1, double x2, double y2);
-// Draws a picture file made by PR_StartMetaFile into the rectangle; the
-// picture is read at once.
+// Draws a picture file made by PR_StartMetaFile into the rectangle and puts
+// the page on the picture's paper; the picture is read at once.
 int PR_MetaFile(const QString& path, double x1, double y1, double x2, double y2);
 int PR_SetScale(int x, int y);
 double PR_Milli(double millimetres);

@@ -1,6 +1,7 @@
 #include "platform/widgets/report_page.h"
 
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/report_text_fit.h"
 
 #include <QFont>
 #include <QImage>
@@ -60,10 +61,12 @@ void Report_Page_Paint(QPainter& painter, const ReportPage& page, QPointF origin
     auto to_device = [&](QPointF mm) {
         return QPointF((mm.x() + origin_mm.x()) * sx, (mm.y() + origin_mm.y()) * sy);
     };
-    for (const ReportItem& item : page) {
+    for (const ReportItem& item : page.items) {
         const QRectF rect =
             QRectF(to_device(item.rect.topLeft()), to_device(item.rect.bottomRight())).normalized();
-        painter.setPen(QPen(Qt::black, item.pen * sx, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        const bool drawn_line = item.kind == ReportItem::Kind::Line || item.kind == ReportItem::Kind::Box;
+        painter.setPen(QPen(drawn_line ? item.color : QColor(Qt::black), item.pen * sx, Qt::SolidLine,
+                            Qt::FlatCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
         switch (item.kind) {
             case ReportItem::Kind::Field:
@@ -98,38 +101,55 @@ QFont Report_Font(const ReportFont& font)
 
 void Report_Page_Add_Layout(ReportPage& page, const ReportLayout& layout)
 {
+    if (!layout.size.isEmpty())
+        page.paper_mm = layout.size;
     for (const ReportItem& item : layout.items) {
         if (!item.visible)
             continue;
+        if (!item.with_field.isEmpty()) {
+            const ReportItem* field = layout.field(item.with_field);
+            if (!field || !field->visible)
+                continue;
+        }
         ReportItem drawn = item;
         drawn.name.clear();
+        drawn.with_field.clear();
         drawn.font.name = item.font.name.isEmpty() ? layout.font.name : item.font.name;
         drawn.font.points = item.font.points > 0 ? item.font.points : layout.font.points;
         if (item.kind == ReportItem::Kind::Field) {
             drawn.kind = ReportItem::Kind::Text;
+            drawn.color = ReportItem().color;
             if (item.frame) {
                 ReportItem frame = drawn;
                 frame.kind = ReportItem::Kind::Box;
-                page.append(frame);
+                frame.color = item.color;
+                page.items.append(frame);
             }
             if (item.text.isEmpty())
                 continue;
+            if (const QSizeF size = item.rect.normalized().size(); !size.isEmpty()) {
+                const FittedText fitted = Report_Text_Fit(item.text, drawn.font, size, item.wrap);
+                drawn.text = fitted.text;
+                drawn.font.points = fitted.points;
+                drawn.wrap = false;
+            }
         }
-        page.append(drawn);
+        page.items.append(drawn);
     }
 }
 
 void Report_Page_Add_Picture(ReportPage& page, const ReportLayout& picture, const QRectF& rect)
 {
-    ReportPage items;
-    Report_Page_Add_Layout(items, picture);
+    ReportPage drawn;
+    Report_Page_Add_Layout(drawn, picture);
     const double sx = rect.width() / picture.size.width();
     const double sy = rect.height() / picture.size.height();
     auto place = [&](QPointF p) { return QPointF(rect.left() + p.x() * sx, rect.top() + p.y() * sy); };
-    for (ReportItem& item : items) {
+    for (ReportItem& item : drawn.items) {
         item.rect = QRectF(place(item.rect.topLeft()), place(item.rect.bottomRight()));
         item.font.points *= sy;
         item.pen *= sy;
-        page.append(item);
+        page.items.append(item);
     }
+    page.paper_mm = picture.size;
 }

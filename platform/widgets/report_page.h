@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 
 class QFont;
 class QPainter;
@@ -12,11 +13,17 @@ class QPainter;
 // The drawings of one page as the report library keeps them until the
 // document ends: texts, lines, boxes, images and pictures of a layout, with
 // their fonts resolved. Places are millimetres from the page origin.
-using ReportPage = QList<ReportItem>;
+struct ReportPage {
+    QList<ReportItem> items;
+    QSizeF paper_mm;  // the size of a layout or picture on it; empty: the printer setting's paper
+};
 
-// The layout's fixed items and its visible fields.
+// The layout's visible fixed items and visible fields, each field's text
+// fitted into its rectangle (Report_Text_Fit). A layout with a size puts the
+// page on that paper.
 void Report_Page_Add_Layout(ReportPage& page, const ReportLayout& layout);
-// A picture's items scaled from its size into the rectangle.
+// A picture's items scaled from its size into the rectangle; the page goes
+// on the picture's paper.
 void Report_Page_Add_Picture(ReportPage& page, const ReportLayout& picture, const QRectF& rect);
 
 // Paints the page on the painter's device with the page origin at origin_mm.

@@ -102,6 +102,86 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("散歩が好き。")));
     }
 
+    // Every text box of the card takes up to 32767 characters, the memo more.
+    void theLongestTextsStayInTheirFields()
+    {
+        Printer_Setting_Write(home->file(QStringLiteral("PR_ICHIRAN.PRI")), Printer_Setting_Default());
+        constexpr int kLongest = 32767;
+        const struct {
+            QString* value;
+            const char* field;
+            QChar mark;
+        } texts[] = {
+            {&owner_record.owner_tel1, "owner_tel1", u'Q'},
+            {&owner_record.owner_tel2, "owner_tel2", u'W'},
+            {&owner_record.owner_name, "owner_name", u'ヲ'},
+            {&owner_record.owner_name_kana, "owner_name", u'ヲ'},
+            {&owner_record.owner_post, "owner_postal", u'X'},
+            {&owner_record.owner_addr1, "owner_addr1", u'乙'},
+            {&owner_record.owner_addr2, "owner_addr2", u'丙'},
+            {&owner_record.owner_no, "owner_no", u'Z'},
+            {&pet_record.pet_name, "pet_name", u'丁'},
+            {&pet_record.pet_kind, "pet_kind1", u'戊'},
+            {&pet_record.pet_animal_kind, "pet_animal2", u'己'},
+            {&pet_record.pet_sex, "pet_sex", u'庚'},
+            {&pet_record.pet_color_of_hair, "pet_hair", u'辛'},
+            {&pet_record.pet_food, "pet_food", u'壬'},
+            {&pet_record.pet_char_phys, "pet_char", u'癸'},
+            {&pet_record.pet_weight, "pet_weight", u'J'},
+            {&pet_record.pet_health_insurance_no, "pet_insu2", u'K'},
+            {&pet_record.pet_doctor, "pet_doctor", u'子'},
+            {&pet_record.pet_rabies_entry_no, "pet_rabies2", u'V'},
+            {&pet_record.pet_rabies_injection_no, "pet_rabies3", u'Y'},
+        };
+        for (const auto& t : texts)
+            *t.value = QString(kLongest, t.mark);
+        pet_record.pet_rabies = QStringLiteral("1");
+        QStringList memo;
+        for (int line = 0; line < 300; ++line)
+            memo << QString(100, u'丑');
+        pet_record.pet_memo = memo.join(QStringLiteral("\r\n"));
+        owner_record.found = pet_record.found = -1;
+        Owner_Card_Print(nullptr);
+        const QString pdf = capture->files().value(0);
+        QCOMPARE(Pdf_Page_Count(pdf), 1);
+        const auto layout = Report_Layout_Read(Dist_File(QStringLiteral("OWNER_PET.PRP")));
+        QVERIFY(layout);
+        const auto words = Pdf_Words(pdf);
+        auto expect_inside = [&](const QChar mark, const char* field) {
+            const QRectF box = layout->field(QString::fromLatin1(field))->rect.adjusted(-0.1, -0.1, 0.1, 0.1);
+            int found = 0;
+            for (const PdfWord& word : words) {
+                if (!word.text.contains(mark))
+                    continue;
+                ++found;
+                QVERIFY2(box.contains(word.mm), field);
+                QVERIFY2(word.mm.height() >= 6 * 25.4 / 72 - 0.1, field);  // not below 6 pt
+            }
+            QVERIFY2(found > 0, field);
+        };
+        for (const auto& t : texts)
+            expect_inside(t.mark, t.field);
+        expect_inside(u'丑', "pet_memo");
+    }
+
+    void aSixLineMemoPrintsWholeInsideItsFrame()
+    {
+        Printer_Setting_Write(home->file(QStringLiteral("PR_ICHIRAN.PRI")), Printer_Setting_Default());
+        QStringList memo;
+        for (int line = 1; line <= 6; ++line)
+            memo << QStringLiteral("メモ%1行目：散歩の後は足を拭くこと。").arg(line);
+        pet_record.pet_memo = memo.join(QStringLiteral("\r\n"));
+        Owner_Card_Print(nullptr);
+        const auto words = Pdf_Words(capture->files().value(0));
+        const auto layout = Report_Layout_Read(Dist_File(QStringLiteral("OWNER_PET.PRP")));
+        const QRectF frame = layout->field(QStringLiteral("pet_memo"))->rect.adjusted(-0.1, -0.1, 0.1, 0.1);
+        for (const QString& line : memo) {
+            const PdfWord word = Pdf_Word(words, line.left(4));
+            QCOMPARE(word.text, line.normalized(QString::NormalizationForm_KC));
+            QVERIFY(frame.contains(word.mm));
+        }
+    }
+
     void aMissingLayoutPrintsNothingAndSaysNothing()
     {
         Printer_Setting_Write(home->file(QStringLiteral("PR_ICHIRAN.PRI")), Printer_Setting_Default());

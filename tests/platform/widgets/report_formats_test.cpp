@@ -36,8 +36,8 @@ TEST(ReportLayoutFormat, ReadsEveryKindOfItemWithItsOptions)
                                            "valign bottom wrap frame hidden width 0.5 "
                                            "text \"first \\\"line\\\"\\nsecond \\\\ line\"\r\n"
                                            "text 1 2 3 4 \"固定\" align center\r\n"
-                                           "line 0 0 210 0\r\n"
-                                           "box 5 6 7 8 width 1\r\n"
+                                           "line 0 0 210 0 color #E60012 with memo\r\n"
+                                           "box 5 6 7 8 width 1 color #00ff00\r\n"
                                            "image 10 10 60 30 \"/clinic/logo.png\"\r\n"));
     ASSERT_TRUE(layout);
     EXPECT_EQ(layout->size, QSizeF(297, 210));
@@ -57,7 +57,11 @@ TEST(ReportLayoutFormat, ReadsEveryKindOfItemWithItsOptions)
     EXPECT_EQ(layout->items[1].text, QStringLiteral("固定"));
     EXPECT_EQ(layout->items[1].align, ReportAlign::Center);
     EXPECT_EQ(layout->items[2].kind, ReportItem::Kind::Line);
+    EXPECT_EQ(layout->items[2].color, QColor(0xE6, 0x00, 0x12));
+    EXPECT_EQ(layout->items[2].with_field, QStringLiteral("memo"));
     EXPECT_EQ(layout->items[3].pen, 1);
+    EXPECT_EQ(layout->items[3].color, QColor(Qt::green));
+    EXPECT_EQ(memo.color, QColor(Qt::black));
     EXPECT_EQ(layout->items[4].kind, ReportItem::Kind::Image);
     EXPECT_EQ(layout->items[4].text, QStringLiteral("/clinic/logo.png"));
 
@@ -69,19 +73,23 @@ TEST(ReportLayoutFormat, ReadsEveryKindOfItemWithItsOptions)
 TEST(ReportLayoutFormat, RefusesALineThatDoesNotFitAndNamesIt)
 {
     const QStringList bad = {
-        QStringLiteral("page 1 2 3 4"),                        // unknown item
-        QStringLiteral("field a 1 2 3"),                       // a corner short
-        QStringLiteral("field a 1 2 3 x"),                     // not a number
-        QStringLiteral("field \"a\" 1 2 3 4"),                 // quoted name
-        QStringLiteral("text 1 2 3 4 \"open"),                 // unterminated text
-        QStringLiteral("text 1 2 3 4"),                        // text missing
-        QStringLiteral("field a 1 2 3 4 align middle"),        // not a horizontal alignment
-        QStringLiteral("field a 1 2 3 4 font \"ＭＳ 明朝\""),  // font without size
-        QStringLiteral("field a 1 2 3 4 bold"),                // unknown option
-        QStringLiteral("font \"ＭＳ 明朝\" 0"),                // no size
-        QStringLiteral("size 297"),                            // no height
-        QStringLiteral("image 1 2 3 4"),                       // no file
-        QStringLiteral("field a 1 2 3 4\nfield a 5 6 7 8"),    // the same field twice
+        QStringLiteral("page 1 2 3 4"),                             // unknown item
+        QStringLiteral("field a 1 2 3"),                            // a corner short
+        QStringLiteral("field a 1 2 3 x"),                          // not a number
+        QStringLiteral("field \"a\" 1 2 3 4"),                      // quoted name
+        QStringLiteral("text 1 2 3 4 \"open"),                      // unterminated text
+        QStringLiteral("text 1 2 3 4"),                             // text missing
+        QStringLiteral("field a 1 2 3 4 align middle"),             // not a horizontal alignment
+        QStringLiteral("field a 1 2 3 4 font \"ＭＳ 明朝\""),       // font without size
+        QStringLiteral("field a 1 2 3 4 bold"),                     // unknown option
+        QStringLiteral("font \"ＭＳ 明朝\" 0"),                     // no size
+        QStringLiteral("size 297"),                                 // no height
+        QStringLiteral("image 1 2 3 4"),                            // no file
+        QStringLiteral("field a 1 2 3 4\nfield a 5 6 7 8"),         // the same field twice
+        QStringLiteral("line 1 2 3 4 color red"),                   // not #rrggbb
+        QStringLiteral("line 1 2 3 4 color #12345"),                // a digit short
+        QStringLiteral("line 1 2 3 4 with nothing"),                // no such field
+        QStringLiteral("field a 1 2 3 4\nfield b 1 2 3 4 with a"),  // a field with a field
     };
     for (const QString& text : bad) {
         QString error;
@@ -89,6 +97,12 @@ TEST(ReportLayoutFormat, RefusesALineThatDoesNotFitAndNamesIt)
             << text.toStdString();
         EXPECT_TRUE(error.startsWith(QStringLiteral("line "))) << error.toStdString();
     }
+    QString error;
+    EXPECT_FALSE(
+        Report_Layout_Parse(QStringLiteral("line 1 2 3 4\nline 1 2 3 4 with b\nfield a 1 2 3 4"), &error));
+    EXPECT_EQ(error, QStringLiteral("line 2: line 1 2 3 4 with b"));
+    EXPECT_TRUE(
+        Report_Layout_Parse(QStringLiteral("line 1 2 3 4 with a\nfield a 1 2 3 4")));  // field after the line
 }
 
 TEST(PrinterSettingFormat, WritesAndReadsEveryValue)

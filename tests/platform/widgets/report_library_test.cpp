@@ -1,11 +1,15 @@
 #include "platform/widgets/report_library.h"
 #include "platform/widgets/printer_settings.h"
+#include "platform/widgets/report_layout.h"
+#include "platform/widgets/report_page.h"
+#include "platform/widgets/report_text_fit.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/print_capture.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
+#include <QPainter>
 #include <QPrinterInfo>
 
 namespace {
@@ -286,4 +290,171 @@ TEST(ReportLibraryOutput, WithoutAPrinterNothingStartsAndTheUserIsTold)
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes()[0].title, QStringLiteral("警告"));
     EXPECT_NE(PR_Output(100, 100, QStringLiteral("x")), 0);
+}
+
+TEST_F(ReportLibraryTest, AFieldsTextNeverLeavesItsRectangle)
+{
+    const QString layout = home.file(QStringLiteral("fit.PRP"));
+    Write_File(layout,
+               "font \"ＭＳ 明朝\" 10.5\n"
+               "field shrunk 20 20 60 26 valign middle\n"
+               "field cut 20 30 60 36 align right\n"
+               "field memo 20 40 100 60 wrap\n"
+               "field long 20 70 100 90 wrap frame\n");
+    ASSERT_EQ(PR_LoadReport(0, 0, layout), 0);
+    const QString shrunk = QStringLiteral("あ").repeated(12);  // 44 mm at 10.5 pt
+    PR_RepSetText(QStringLiteral("shrunk"), shrunk);
+    PR_RepSetText(QStringLiteral("cut"), QStringLiteral("い").repeated(40));
+    QStringList memo;
+    for (int line = 1; line <= 6; ++line)
+        memo << QStringLiteral("う%1").arg(line);
+    PR_RepSetText(QStringLiteral("memo"), memo.join(QStringLiteral("\r\n")));
+    PR_RepSetText(QStringLiteral("long"), QStringLiteral("え").repeated(3000));
+    PR_PlayReport();
+    const QString pdf = End();
+    const auto words = Pdf_Words(pdf);
+    const struct {
+        QString mark;
+        QRectF field;
+    } fields[] = {{QStringLiteral("あ"), QRectF(QPointF(20, 20), QPointF(60, 26))},
+                  {QStringLiteral("い"), QRectF(QPointF(20, 30), QPointF(60, 36))},
+                  {QStringLiteral("う"), QRectF(QPointF(20, 40), QPointF(100, 60))},
+                  {QStringLiteral("え"), QRectF(QPointF(20, 70), QPointF(100, 90))}};
+    for (const auto& f : fields) {
+        int found = 0;
+        for (const PdfWord& word : words) {
+            if (!word.text.contains(f.mark))
+                continue;
+            ++found;
+            EXPECT_TRUE(f.field.adjusted(-0.05, -0.05, 0.05, 0.05).contains(word.mm))
+                << word.text.toStdString();
+            EXPECT_GE(word.mm.height(), kFitSmallestPoints * 25.4 / 72 - 0.05) << word.text.toStdString();
+        }
+        EXPECT_GT(found, 0) << f.mark.toStdString();
+    }
+    EXPECT_EQ(Pdf_Word(words, QStringLiteral("あ")).text, shrunk);
+    EXPECT_NEAR(Pdf_Word(words, QStringLiteral("い")).mm.right(), 60, kPlaceTolerance);
+    for (const QString& line : memo)
+        EXPECT_FALSE(Pdf_Word(words, line).text.isEmpty()) << line.toStdString();
+    EXPECT_LT(Pdf_Text(pdf).count(QStringLiteral("え")), 3000);
+}
+
+TEST_F(ReportLibraryTest, ALayoutOrPictureWithASizeGivesItsPagesThePaper)
+{
+    PR_AbortDoc();
+    PrinterSetting setting = Printer_Setting_Default();  // A4 portrait
+    setting.margins_mm = QMarginsF(5, 7, 0, 0);
+    Printer_Setting_Write(home.file(QStringLiteral("PR_MEISAI.PRI")), setting);
+    ASSERT_EQ(PR_LoadPrinterSetting(home.file(QStringLiteral("PR_MEISAI.PRI"))), 0);
+    const QString landscape = home.file(QStringLiteral("landscape.PRP"));
+    Write_File(landscape, "size 297 210\nfont \"ＭＳ 明朝\" 10\ntext 250 190 280 200 \"横の右下\"\n");
+    const QString plain = home.file(QStringLiteral("plain.PRP"));
+    Write_File(plain, "font \"ＭＳ 明朝\" 10\ntext 20 280 60 290 \"縦の下\"\n");
+
+    ASSERT_EQ(PR_StartDC(nullptr, PR_GetPrinterDC(), QStringLiteral("明細・領収書の印刷"), 0), 0);
+    for (const QString& layout : {landscape, plain, landscape}) {
+        PR_EndPage();
+        ASSERT_EQ(PR_LoadReport(0, 0, layout), 0);
+        PR_PlayReport();
+    }
+    const QString pdf = End();
+    ASSERT_EQ(Pdf_Page_Count(pdf), 3);
+    for (const int page : {1, 3}) {
+        const QImage image = Pdf_Page_Image(pdf, page);
+        EXPECT_NEAR(image.width(), 2970, 2) << page;
+        EXPECT_NEAR(image.height(), 2100, 2) << page;
+    }
+    EXPECT_NEAR(Pdf_Page_Image(pdf, 2).height(), 2970, 2);
+    const auto words = Pdf_Words(pdf);
+    int corners = 0;
+    for (const PdfWord& word : words) {  // the setting's margins still move the origin
+        if (word.text != QStringLiteral("横の右下"))
+            continue;
+        ++corners;
+        EXPECT_NEAR(word.mm.left(), 255, kPlaceTolerance) << word.page;
+        EXPECT_NEAR(word.mm.top(), 197, kPlaceTolerance) << word.page;
+    }
+    EXPECT_EQ(corners, 2);
+    Expect_At(words, QStringLiteral("縦の下"), 25, 287);
+
+    // A picture of a size replayed on a page puts the page on that paper.
+    const QString picture = home.file(QStringLiteral("receipt.emf"));
+    ASSERT_EQ(PR_StartMetaFile(nullptr, 2970, 2100), 0);
+    PR_SetMetaFileName(picture);
+    PR_SetScale(0, 0);
+    PR_Output(250, 190, QStringLiteral("控え"));
+    ASSERT_EQ(PR_EndDoc(), 0);
+    ASSERT_EQ(PR_StartDC(nullptr, PR_GetPrinterDC(), QStringLiteral("明細・領収書の印刷"), 0), 0);
+    PR_SetScale(0, 0);
+    PR_MetaFile(picture, 0, 0, 297, 210);
+    ASSERT_EQ(PR_EndDoc(), 0);
+    const QImage reprint = Pdf_Page_Image(capture.files().value(1), 1);
+    EXPECT_NEAR(reprint.width(), 2970, 2);
+    EXPECT_NEAR(reprint.height(), 2100, 2);
+    PR_LoadPrinterSetting(QString());
+}
+
+TEST_F(ReportLibraryTest, APictureThatCannotBeWrittenFailsAndLeavesNoFile)
+{
+    PR_AbortDoc();
+    Write_File(home.file(QStringLiteral("Meisai")), "a file where the folder should be");
+    const auto before = home.Snapshot();
+    ASSERT_EQ(PR_StartMetaFile(nullptr, 2970, 2100), 0);
+    ASSERT_EQ(PR_SetMetaFileName(home.file(QStringLiteral("Meisai/receipt.emf"))), 0);
+    PR_Output(300, 400, QStringLiteral("領収書"));
+    EXPECT_NE(PR_EndDoc(), 0);
+    EXPECT_EQ(home.Snapshot(), before);
+
+    // Abandoned, a picture leaves nothing either.
+    const QString picture = home.file(QStringLiteral("receipt.emf"));
+    ASSERT_EQ(PR_StartMetaFile(nullptr, 2970, 2100), 0);
+    ASSERT_EQ(PR_SetMetaFileName(picture), 0);
+    PR_Output(300, 400, QStringLiteral("領収書"));
+    EXPECT_EQ(PR_AbortDoc(), 0);
+    EXPECT_EQ(home.Snapshot(), before);
+}
+
+TEST_F(ReportLibraryTest, LinesBoxesAndFramesTakeTheirColourAndTiedLinesFollowTheirField)
+{
+    const QString layout = home.file(QStringLiteral("card.PRP"));
+    Write_File(layout,
+               "font \"ＭＳ 明朝\" 10\n"
+               "field y3 20 20 30 30 frame color #e60012 width 0.5\n"
+               "line 30 25 40 25 width 0.5 color #e60012 with y3\n"
+               "field y4 40 20 50 30 frame color #e60012\n"
+               "line 50 25 60 25 with y4\n"
+               "box 20 40 60 50 color #0000ff\n");
+    ASSERT_EQ(PR_LoadReport(0, 0, layout), 0);
+    PR_RepSetText(QStringLiteral("y3"), QStringLiteral("3"));
+    PR_RepSetVisible(QStringLiteral("y4"), false);
+    PR_PlayReport();
+    const QString pdf = End();
+    const QImage grey = Pdf_Page_Image(pdf, 1);
+    EXPECT_TRUE(Pdf_Ink_Near(grey, 35, 25));   // the line tied to y3
+    EXPECT_FALSE(Pdf_Ink_Near(grey, 55, 25));  // hidden with y4
+    EXPECT_FALSE(Pdf_Ink_Near(grey, 45, 20));  // as y4's frame
+
+    // The colours on a drawn page.
+    ReportLayout drawn = *Report_Layout_Read(layout);
+    drawn.field(QStringLiteral("y3"))->text = QStringLiteral("3");
+    ReportPage page;
+    Report_Page_Add_Layout(page, drawn);
+    QImage image(700, 600, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(10000);  // 10 pixels a millimetre
+    image.setDotsPerMeterY(10000);
+    QPainter painter(&image);
+    Report_Page_Paint(painter, page);
+    painter.end();
+    const QColor vermilion(0xe6, 0x00, 0x12);
+    EXPECT_EQ(image.pixelColor(200, 250), vermilion);  // y3's frame
+    EXPECT_EQ(image.pixelColor(350, 250), vermilion);  // the line tied to y3
+    EXPECT_EQ(image.pixelColor(400, 250), vermilion);  // y4's frame, shown on this page
+    EXPECT_EQ(image.pixelColor(550, 250), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(400, 400), QColor(Qt::blue));
+    bool black_digit = false;  // texts stay black
+    for (int y = 200; y < 300 && !black_digit; ++y)
+        for (int x = 201; x < 299 && !black_digit; ++x)
+            black_digit = image.pixelColor(x, y) == QColor(Qt::black);
+    EXPECT_TRUE(black_digit);
 }
