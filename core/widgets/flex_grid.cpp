@@ -485,8 +485,12 @@ void FlexGrid::setColWidth(int col, int twips)
 int FlexGrid::rowHeight(int row) const
 {
     checkCell(row, 0);
-    if (row < fixed_rows_)
-        return Pixels_To_Twips(table_->horizontalHeader()->height());
+    if (row < fixed_rows_) {
+        // The height the view gives its heading, also before it is first laid out.
+        const QHeaderView* heading = table_->horizontalHeader();
+        return Pixels_To_Twips(
+            std::clamp(heading->sizeHint().height(), heading->minimumHeight(), heading->maximumHeight()));
+    }
     return Pixels_To_Twips(table_->rowHeight(row - fixed_rows_));
 }
 

@@ -162,11 +162,17 @@ private slots:
     {
         FlexGrid grid;
         Fill(grid, 40);
+        // Before the grid is shown: the heading's height it will have.
+        const int heading_height = grid.rowHeight(0);
+        grid.resize(300, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QCOMPARE(grid.rowHeight(0), heading_height);
+        grid.hide();
         grid.setColWidth(0, 600);
         grid.setColWidth(1, 1500);
         for (int row = 0; row < grid.rows(); ++row)
             grid.setRowHeight(row, 300);
-        grid.resize(300, 200);
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         QCOMPARE(grid.rowHeight(0), 300);
