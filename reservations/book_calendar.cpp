@@ -12,17 +12,27 @@ int Cell_Index(int month, int day)
     return (month - 1) * kBookDays + day - 1;
 }
 
-bool Is_Cell(int month, int day)
-{
-    return month >= 1 && month <= kBookMonths && day >= 1 && day <= kBookDays;
-}
-
 bool Leap_Year(int year)
 {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
 }  // namespace
+
+bool Book_Is_Cell(int month, int day)
+{
+    return month >= 1 && month <= kBookMonths && day >= 1 && day <= kBookDays;
+}
+
+int Book_Mmdd_Month(const QString& mmdd)
+{
+    return mmdd.left(2).toInt();
+}
+
+int Book_Mmdd_Day(const QString& mmdd)
+{
+    return mmdd.mid(2, 2).toInt();
+}
 
 QStringList Book_Year_List(int this_year)
 {
@@ -72,16 +82,16 @@ void BookDays::read(const QString& tel, const QString& pet, int category, const 
                  {Text_Value(tel), Text_Value(pet), QString::number(category), Text_Value(year)});
     for (; !rs.eof(); rs.move_next()) {
         const QString mmdd = rs.text(0);
-        const int month = mmdd.left(2).toInt();
-        const int day = mmdd.mid(2, 2).toInt();
-        if (Is_Cell(month, day))
+        const int month = Book_Mmdd_Month(mmdd);
+        const int day = Book_Mmdd_Day(mmdd);
+        if (Book_Is_Cell(month, day))
             status_[Cell_Index(month, day)] = rs.text(1);
     }
 }
 
 QString BookDays::status(int month, int day) const
 {
-    return Is_Cell(month, day) ? status_[Cell_Index(month, day)] : QString();
+    return Book_Is_Cell(month, day) ? status_[Cell_Index(month, day)] : QString();
 }
 
 void BookDays::select(int month, int day)

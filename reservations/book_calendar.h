@@ -16,6 +16,12 @@ inline const QString kMarkReserved = QStringLiteral("予");
 inline const QString kMarkVisited = QStringLiteral("済");
 inline const QString kMarkNoDay = QStringLiteral("－");
 
+// True for a cell of the calendar: month 1 to 12, day 1 to 31.
+bool Book_Is_Cell(int month, int day);
+// Month and day of a stored "mmdd" (0 where it holds no number).
+int Book_Mmdd_Month(const QString& mmdd);
+int Book_Mmdd_Day(const QString& mmdd);
+
 // The years of the year selector, as text: next year first, down to ten
 // years before this one (12 entries).
 QStringList Book_Year_List(int this_year);

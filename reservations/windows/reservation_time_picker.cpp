@@ -4,6 +4,7 @@
 #include "core/handover.h"
 #include "core/widgets/form_title.h"
 #include "platform/widgets/colors.h"
+#include "platform/widgets/screen_place.h"
 #include "platform/widgets/twips.h"
 #include "reservations/reserve_times.h"
 
@@ -26,18 +27,15 @@ Form8::Form8(QWidget* parent)
     setWindowTitle(QStringLiteral("Form8"));
     setFixedSize(Twips_Size(990, 2520));
 
-    Label1 = new QLabel(QStringLiteral("予約時間"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(Twips_Rect(30, 30, 915, 180));
+    Label1 = Control_Place(new QLabel(QStringLiteral("予約時間"), this), QStringLiteral("Label1"), 30, 30,
+                           915, 180);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setAutoFillBackground(true);
     QPalette palette = Label1->palette();
     palette.setColor(QPalette::Window, Ole_Color(kColorLabel));
     Label1->setPalette(palette);
 
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(Twips_Rect(30, 240, 915, 2190));
+    List1 = Control_Place(new QListWidget(this), QStringLiteral("List1"), 30, 240, 915, 2190);
     Label1->setBuddy(List1);
     List1->setAccessibleName(Label1->text());
 
