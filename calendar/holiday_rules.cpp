@@ -1,5 +1,6 @@
 #include "calendar/holiday_rules.h"
 
+#include "calendar/editor_errors.h"
 #include "platform/fatal_error.h"
 #include "platform/text_file.h"
 
@@ -232,12 +233,13 @@ QList<int> Holiday_List_Order()
     return order;
 }
 
-QString Holiday_Data_Save()
+bool Holiday_Data_Save()
 {
     try {
         Holiday_Data_Write();
+        return true;
     } catch (const FatalError& error) {
-        return Fatal_Error_Text(error);
+        Caught_Error_Box(error);
+        return false;
     }
-    return {};
 }

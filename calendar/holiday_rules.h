@@ -76,6 +76,7 @@ QString Holiday_Sort_Key(const HolidayRec& rule);
 // sort key, equal keys in table order.
 QList<int> Holiday_List_Order();
 
-// Writes "holiday.dat" now. The error's text when it cannot be written (the
-// table stays as it is), else "".
-QString Holiday_Data_Save();
+// Writes "holiday.dat" at once, so a crash loses no edit. A failed write is
+// shown (Caught_Error_Box) and false returned; the table stays as it is and
+// is written again at the next change or at the exit.
+bool Holiday_Data_Save();

@@ -48,20 +48,16 @@ QLabel* Caption(QWidget* parent, const QString& text, int top, QWidget* buddy)
 QComboBox* List(QWidget* parent, const char* name, const QString& accessible, const QStringList& items,
                 int left, int top, int width)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
+    auto* combo = Place(new QComboBox(parent), QLatin1String(name), left, top, width, kBoxHeight);
     combo->setAccessibleName(accessible);
     combo->addItems(items);
-    combo->setGeometry(Twips_Rect(left, top, width, kBoxHeight));
     return combo;
 }
 
 QLineEdit* Box(QWidget* parent, const char* name, const QString& accessible, int left, int top, int width)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
+    auto* box = Place(new QLineEdit(parent), QLatin1String(name), left, top, width, kBoxHeight);
     box->setAccessibleName(accessible);
-    box->setGeometry(Twips_Rect(left, top, width, kBoxHeight));
     return box;
 }
 
@@ -190,10 +186,7 @@ void Form23::Command1_Click()
                                Combo7->currentIndex()};
     Holiday_Choice_Store(choice, rule);
     stored_entry_ = entry;
-    // The rule is in the table; a file that cannot be written is told and
-    // written again at the next change or at the exit.
-    if (const QString error = Holiday_Data_Save(); !error.isEmpty())
-        MsgBox(error, MsgButtons::Ok, MsgIcon::Exclamation);
+    Holiday_Data_Save();
     accept();
 }
 

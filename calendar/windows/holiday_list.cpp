@@ -5,7 +5,6 @@
 #include "core/widgets/flex_grid.h"
 #include "core/widgets/form_title.h"
 #include "core/widgets/grid_helpers.h"
-#include "platform/msgbox.h"
 #include "platform/widgets/screen_place.h"
 #include "platform/widgets/twips.h"
 
@@ -18,12 +17,18 @@ enum Column { kColNo, kColDate, kColName, kColKind, kColFrom, kColTo, kColKey, k
 
 struct ColumnSpec {
     const char* header;
-    int width;  // twips
+    int width;              // twips
+    FlexGrid::Align align;  // of the data cells; headings are centred
 };
 
 constexpr ColumnSpec kColumns[kColumnCount] = {
-    {"No", 360},          {"指定日", 2000},     {"件名", 3000}, {"分類", 1170},
-    {"適用開始年", 1170}, {"適用終了年", 1170}, {"", 320},
+    {"No", 360, FlexGrid::Align::Center},
+    {"指定日", 2000, FlexGrid::Align::Right},
+    {"件名", 3000, FlexGrid::Align::Left},
+    {"分類", 1170, FlexGrid::Align::Right},
+    {"適用開始年", 1170, FlexGrid::Align::Center},
+    {"適用終了年", 1170, FlexGrid::Align::Center},
+    {"", 320, FlexGrid::Align::Center},
 };
 constexpr int kGridWidth = 9190;
 constexpr int kScrollRoom = 420;  // the frame and a vertical scroll bar beside the columns
@@ -89,6 +94,8 @@ void Form22::Grid_Init()
     for (int col = 0; col < kColumnCount; ++col) {
         Grid->setTextMatrix(0, col, QString::fromUtf8(kColumns[col].header));
         Grid->setColWidth(col, kColumns[col].width);
+        Grid->setColAlignment(col, kColumns[col].align);
+        Grid->setFixedAlignment(col, FlexGrid::Align::Center);
     }
     row_rules_ = Holiday_List_Order();
     Grid->setRows(static_cast<int>(row_rules_.size()) + 1);
@@ -137,8 +144,7 @@ void Form22::mnuDelete_Click()
     if (!Data_Row_Current())
         return;
     Holiday_Delete(Row_Rule(Grid->row()));
-    if (const QString error = Holiday_Data_Save(); !error.isEmpty())
-        MsgBox(error, MsgButtons::Ok, MsgIcon::Exclamation);
+    Holiday_Data_Save();
     Grid_Init();
     // The row now under the mark is the one the next command acts on.
     Grid_Select(Grid, QStringLiteral("line"));

@@ -1,5 +1,6 @@
 #include "calendar/holiday_rules.h"
 #include "platform/text_file.h"
+#include "tests/support/msgbox_recorder.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_home.h"
 
@@ -179,20 +180,23 @@ TEST(HolidayRules, DeletingMovesTheLaterRulesUpAndAFullTableHasNoFreeEntry)
     holidays.fill({});
 }
 
-TEST(HolidayRules, SavingWritesTheFileNowAndGivesAFailureBackAsText)
+TEST(HolidayRules, SavingWritesTheFileNowAndShowsAFailure)
 {
     TempHome home;
     holidays.fill({});
     holidays[0] = Rule("00", "01", "0", "0", "0", "定休");
-    EXPECT_EQ(Holiday_Data_Save(), QString());
+    MsgBoxRecorder boxes;
+    EXPECT_TRUE(Holiday_Data_Save());
     const auto lines = Text_File_Read_Lines(home.file(QStringLiteral("holiday.dat")));
     ASSERT_TRUE(lines.has_value());
     EXPECT_EQ(lines->last(), QStringLiteral("00 01 0000 9999 0 0 0 定休"));
 
     QFile::remove(home.file(QStringLiteral("holiday.dat")));
     ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("holiday.dat")));
-    const QString error = Holiday_Data_Save();
-    EXPECT_TRUE(error.contains(QStringLiteral("holiday.dat"))) << error.toStdString();
+    EXPECT_FALSE(Holiday_Data_Save());
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.prompts().first().contains(QStringLiteral("holiday.dat")));
+    EXPECT_EQ(boxes.boxes().first().title, QStringLiteral("エラー"));
     EXPECT_EQ(holidays[0].name, QStringLiteral("定休"));
     holidays.fill({});
 }

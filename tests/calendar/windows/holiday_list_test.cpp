@@ -138,8 +138,20 @@ private slots:
         QCOMPARE(list.Grid->rows(), 1);
         QCOMPARE(Row_Texts(list.Grid, 0),
                  (QStringList{"No", "指定日", "件名", "分類", "適用開始年", "適用終了年", ""}));
-        for (const int col : {2, 3, 4, 5})
-            QCOMPARE(list.Grid->colWidth(col), col == 2 ? 3000 : 1170);
+        int width = 0;
+        for (int col = 0; col < list.Grid->cols(); ++col) {
+            width += list.Grid->colWidth(col);
+            QCOMPARE(list.Grid->cellAlignment(0, col), Qt::AlignHCenter | Qt::AlignVCenter);
+        }
+        QCOMPARE(width, 9180);  // 9190 in whole pixels
+        const Qt::Alignment data[] = {Qt::AlignHCenter, Qt::AlignRight,   Qt::AlignLeft,   Qt::AlignRight,
+                                      Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter};
+        holidays[0] = Rule("00", "01", "0", "0", "0", "定休");
+        list.Grid_Init();
+        for (int col = 0; col < list.Grid->cols(); ++col)
+            QCOMPARE(list.Grid->cellAlignment(1, col), data[col] | Qt::AlignVCenter);
+        holidays[0] = HolidayRec{};
+        list.Grid_Init();
 
         On_Editor([](Form23& editor) {
             QCOMPARE(editor.windowTitle(),
@@ -393,6 +405,7 @@ private slots:
         QCOMPARE(holidays[0].name, QStringLiteral("定休"));
         QCOMPARE(boxes_->prompts().size(), 1);
         QVERIFY(boxes_->prompts().first().contains(QStringLiteral("holiday.dat")));
+        QCOMPARE(boxes_->boxes().first().icon, MsgIcon::Stop);
         QCOMPARE(Column(list.Grid, 2), QStringList{QStringLiteral("定休")});
         list.mnuDelete->trigger();
         QCOMPARE(boxes_->prompts().size(), 2);
