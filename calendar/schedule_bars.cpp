@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -62,48 +63,49 @@ void Schedule_Draw(int index, const BarGeometry& g, ScheduleBarLayout& layout)
     }
 }
 
-// One pass over the pairs of bars: of two bars at one place, or of two
-// overlapping bars of one row, one moves down once and the other comes to
-// the front.
-void Schedule_Overwrite(ScheduleBarLayout& layout)
+// Gives every bar the lowest level of its row that is free over all its
+// columns, so no bar covers another. Bars claim levels as they overlapped
+// before: the one starting further left first, at one start the wider, at
+// one width the entry number less as text. A level is the bar's height and
+// the gap lower; a bar that finds no level above the next row's bars is not
+// drawn.
+void Schedule_Overwrite(ScheduleBarLayout& layout, int row_pitch)
 {
     auto& bars = layout.bars;
-    std::array<bool, kScheduleBarCount + 1> moved{};
-    for (int i = 0; i < kScheduleBarCount; ++i) {
-        for (int j = i + 1; j <= kScheduleBarCount; ++j) {
-            if (bars[i].schedule < 0 || bars[j].schedule < 0 || bars[i].place.top() != bars[j].place.top())
+    for (int row = 1; row <= kDayCellCount / kWeekColumns; ++row) {
+        QList<int> in_row;
+        for (int i = 1; i <= kScheduleBarCount; ++i) {
+            if (bars[i].schedule >= 0 && bars[i].row == row)
+                in_row.append(i);
+        }
+        std::stable_sort(in_row.begin(), in_row.end(), [&bars](int a, int b) {
+            const ScheduleBar& x = bars[a];
+            const ScheduleBar& y = bars[b];
+            if (x.first_column != y.first_column)
+                return x.first_column < y.first_column;
+            if (x.last_column != y.last_column)
+                return x.last_column > y.last_column;
+            return QString::number(x.schedule) < QString::number(y.schedule);
+        });
+        std::vector<std::array<bool, kWeekColumns + 1>> taken;  // per level, the columns used
+        for (const int i : in_row) {
+            ScheduleBar& bar = bars[i];
+            const auto free = [&bar](const std::array<bool, kWeekColumns + 1>& columns) {
+                return std::none_of(columns.begin() + bar.first_column, columns.begin() + bar.last_column + 1,
+                                    [](bool used) { return used; });
+            };
+            const int level =
+                static_cast<int>(std::find_if(taken.begin(), taken.end(), free) - taken.begin());
+            const int drop = level * (bar.place.height() + kBarDropGap);
+            if (drop + bar.place.height() > row_pitch) {
+                bar = ScheduleBar{};
                 continue;
-            int x = -1;
-            int y = -1;
-            const QRect& a = bars[i].place;
-            const QRect& b = bars[j].place;
-            if (a.left() == b.left()) {
-                if (a.width() == b.width()) {
-                    const bool i_greater =
-                        QString::number(bars[i].schedule) > QString::number(bars[j].schedule);
-                    x = i_greater ? i : j;
-                    y = i_greater ? j : i;
-                } else {
-                    x = a.width() < b.width() ? i : j;
-                    y = a.width() < b.width() ? j : i;
-                }
-            } else if (a.left() < b.left()) {
-                // By the columns the bars cover: a bar running on past the
-                // shown weeks reaches Saturday.
-                if (bars[i].last_column >= bars[j].first_column) {
-                    x = j;
-                    y = i;
-                }
-            } else {
-                x = i;
-                y = j;
             }
-            if (x >= 0 && !moved[x]) {
-                bars[x].place.translate(0, bars[x].place.height() + kBarDropGap);
-                moved[x] = true;
-            }
-            if (y >= 0)
-                layout.raised.append(y);
+            if (level == static_cast<int>(taken.size()))
+                taken.emplace_back();
+            std::fill(taken[level].begin() + bar.first_column, taken[level].begin() + bar.last_column + 1,
+                      true);
+            bar.place.translate(0, drop);
         }
     }
 }
@@ -150,6 +152,6 @@ ScheduleBarLayout Month_Schedule_Bars(const QString& strDate, const BarGeometry&
         if (Schedule_Touches(schedules[i], strDate))
             Schedule_Draw(i, geometry, layout);
     }
-    Schedule_Overwrite(layout);
+    Schedule_Overwrite(layout, geometry.cell_origin[kWeekColumns + 1].y() - geometry.cell_origin[1].y());
     return layout;
 }

@@ -15,7 +15,7 @@
 inline constexpr int kScheduleBarCount = 100;
 inline constexpr int kBarTopInCell = 210;
 inline constexpr int kBarLeftInCell = 30;
-inline constexpr int kBarDropGap = 12;  // an overlapped bar moves down its height and this
+inline constexpr int kBarDropGap = 12;  // a level is a bar's height and this lower
 
 // Width of a bar over n + 1 day columns (n = 0 to 7) for a template bar W wide.
 std::array<int, 8> Bar_Widths(int template_width);
@@ -37,7 +37,6 @@ struct ScheduleBar {
 
 struct ScheduleBarLayout {
     std::array<ScheduleBar, kScheduleBarCount + 1> bars{};  // 1 to 100
-    QList<int> raised;  // bars the overlap pass brings to the front, in order
 };
 
 // Fills start_cell, start_row, end_cell, end_row and span_days of
@@ -51,5 +50,10 @@ void Schedules_Arrange();
 
 // The bar pass of the month build for the month of strDate, in days:
 // arranges schedules, lays out the bars of every schedule that touches the
-// shown weeks, in table order, and moves overlapping bars down.
+// shown weeks, in table order, and moves overlapping bars down to the
+// lowest level free over all their days in their row, so no bar covers
+// another. The bar starting further left keeps the upper level, at one
+// start the wider, at one width the entry number less as text. A bar
+// finding no level above the next row's bars is not drawn (its schedule is
+// still listed).
 ScheduleBarLayout Month_Schedule_Bars(const QString& strDate, const BarGeometry& geometry);

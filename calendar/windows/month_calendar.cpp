@@ -496,8 +496,6 @@ void MonthCalendar::Month_Schedules_Draw(const QString& strDate)
         bar->show();
         bar->raise();
     }
-    for (const int front : layout.raised)
-        schedule_lbl[front]->raise();
 }
 
 void MonthCalendar::Tab_Init(const QString& date)

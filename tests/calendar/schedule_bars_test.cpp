@@ -141,27 +141,59 @@ TEST_F(ScheduleBarsTest, ThePassClosesTheGapsAndSortsTheTable)
               (std::vector<Placed>{{0, 10, kW, 0}, {1, 17, 6085, 0}, {2, 17, kW, kH + 12}, {3, 25, kW, 0}}));
 }
 
-TEST_F(ScheduleBarsTest, OverlappingBarsMoveDownOnceAndTheOtherComesToTheFront)
+TEST_F(ScheduleBarsTest, OverlappingBarsTakeTheLowestFreeLevel)
 {
     // Two one-day schedules: the greater entry number moves down.
     Add_Schedule(0, QStringLiteral("一"), QStringLiteral("2024/03/13"), QStringLiteral("2024/03/13"));
     Add_Schedule(1, QStringLiteral("二"), QStringLiteral("2024/03/13"), QStringLiteral("2024/03/13"));
-    Month_Days_Fill(kMarch);
-    ScheduleBarLayout layout = Month_Schedule_Bars(kMarch, Geometry());
-    EXPECT_EQ(Placed_Bars(layout), (std::vector<Placed>{{0, 18, kW, 0}, {1, 18, kW, 207}}));
-    EXPECT_EQ(layout.raised, QList<int>{1});
+    EXPECT_EQ(Bars_Of(kMarch), (std::vector<Placed>{{0, 18, kW, 0}, {1, 18, kW, 207}}));
 
-    // A third: the second and third both move down once, the second on top.
+    // A third goes below the second instead of under it.
     Add_Schedule(2, QStringLiteral("三"), QStringLiteral("2024/03/13"), QStringLiteral("2024/03/13"));
-    layout = Month_Schedule_Bars(kMarch, Geometry());
-    EXPECT_EQ(Placed_Bars(layout), (std::vector<Placed>{{0, 18, kW, 0}, {1, 18, kW, 207}, {2, 18, kW, 207}}));
-    EXPECT_EQ(layout.raised, (QList<int>{1, 1, 2}));
+    EXPECT_EQ(Bars_Of(kMarch), (std::vector<Placed>{{0, 18, kW, 0}, {1, 18, kW, 207}, {2, 18, kW, 414}}));
+
+    // Five levels fit above the next row's bars; a sixth bar is not drawn.
+    for (int i = 3; i < 6; ++i)
+        Add_Schedule(i, QStringLiteral("他"), QStringLiteral("2024/03/13"), QStringLiteral("2024/03/13"));
+    const std::vector<Placed> crowded = Bars_Of(kMarch);
+    ASSERT_EQ(crowded.size(), 5u);
+    EXPECT_EQ(crowded.back(), (Placed{4, 18, kW, 4 * 207}));
+}
+
+TEST_F(ScheduleBarsTest, ABarTakesALevelFreeOverAllItsDays)
+{
+    // A holiday across the month, a conference from Saturday to Thursday and
+    // a meeting on that Saturday: the meeting goes below the conference.
+    Add_Schedule(0, QStringLiteral("休診"), QStringLiteral("2024/12/20"), QStringLiteral("2025/02/20"));
+    Add_Schedule(1, QStringLiteral("学会"), QStringLiteral("2025/01/11"), QStringLiteral("2025/01/16"));
+    Add_Schedule(2, QStringLiteral("会議"), QStringLiteral("2025/01/11"), QStringLiteral("2025/01/11"));
+    EXPECT_EQ(Bars_Of(QStringLiteral("2025/01/15")), (std::vector<Placed>{{0, 1, 10705, 0},
+                                                                          {0, 8, 10705, 0},
+                                                                          {0, 15, 10705, 0},
+                                                                          {0, 22, 10705, 0},
+                                                                          {0, 29, 10705, 0},
+                                                                          {0, 36, 10705, 0},
+                                                                          {1, 14, kW, 207},
+                                                                          {1, 15, 7625, 207},
+                                                                          {2, 14, kW, 414}}));
+
+    // Bars share a level where they do not meet.
+    schedules.fill(ScheduleRec{});
+    Add_Schedule(0, QStringLiteral("月火水"), QStringLiteral("2024/03/11"), QStringLiteral("2024/03/13"));
+    Add_Schedule(1, QStringLiteral("水木金"), QStringLiteral("2024/03/13"), QStringLiteral("2024/03/15"));
+    Add_Schedule(2, QStringLiteral("金土"), QStringLiteral("2024/03/15"), QStringLiteral("2024/03/16"));
+    Add_Schedule(3, QStringLiteral("木"), QStringLiteral("2024/03/14"), QStringLiteral("2024/03/14"));
+    // Sorted: 月火水 0, 水木金 1, 木 2, 金土 3; Thursday is free on the upper level.
+    EXPECT_EQ(Bars_Of(kMarch),
+              (std::vector<Placed>{{0, 16, 4545, 0}, {1, 18, 4545, 207}, {2, 19, kW, 0}, {3, 20, 3030, 0}}));
 }
 
 TEST_F(ScheduleBarsTest, EntryNumbersAreComparedAsText)
 {
-    for (int i = 0; i < 9; ++i)
-        Add_Schedule(i, QStringLiteral("月初"), QStringLiteral("2024/03/04"), QStringLiteral("2024/03/04"));
+    for (int i = 0; i < 9; ++i) {
+        const QString day = QStringLiteral("2024/03/0%1").arg(i + 1);
+        Add_Schedule(i, QStringLiteral("月初"), day, day);
+    }
     Add_Schedule(9, QStringLiteral("九"), QStringLiteral("2024/03/13"), QStringLiteral("2024/03/13"));
     Add_Schedule(10, QStringLiteral("十"), QStringLiteral("2024/03/13"), QStringLiteral("2024/03/13"));
     const std::vector<Placed> bars = Bars_Of(kMarch);
@@ -187,12 +219,14 @@ TEST_F(ScheduleBarsTest, ABarRunningPastTheShownWeeksPushesDownTheBarsItCovers)
 
 TEST_F(ScheduleBarsTest, SegmentsBeyondTheHundredthBarAreNotDrawn)
 {
-    for (int i = 0; i < 20; ++i)
-        Add_Schedule(i, QStringLiteral("通期"), QStringLiteral("2024/02/01"), QStringLiteral("2024/04/30"));
-    Month_Days_Fill(kMarch);
-    const ScheduleBarLayout layout = Month_Schedule_Bars(kMarch, Geometry());
-    EXPECT_EQ(layout.bars[96].schedule, 15);
-    EXPECT_EQ(layout.bars[97].schedule, 16);
-    EXPECT_EQ(layout.bars[100].schedule, 16);
-    EXPECT_EQ(layout.bars[100].row, 4);
+    // 99 one-day schedules over the first four rows, then one from row 5 on.
+    const QDate cell_1(2024, 2, 25);
+    for (int i = 0; i < 99; ++i) {
+        const QString day = cell_1.addDays(i % 28).toString(QStringLiteral("yyyy/MM/dd"));
+        Add_Schedule(i, QStringLiteral("往診"), day, day);
+    }
+    Add_Schedule(99, QStringLiteral("改装"), QStringLiteral("2024/03/24"), QStringLiteral("2024/04/30"));
+    const std::vector<Placed> bars = Bars_Of(kMarch);
+    ASSERT_EQ(bars.size(), 100u);
+    EXPECT_EQ(bars.back(), (Placed{99, 29, 10705, 0}));
 }

@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(bars[3]->toolTip(), QStringLiteral("3月15日(金) ～ 3月19日(火) 09:00-17:00 研修"));
         QVERIFY(bars[5]->isHidden());
         QVERIFY(bars[0]->isHidden());
-        QVERIFY(Stack_Index(bars[1]) > Stack_Index(bars[2]));
+        QVERIFY(!bars[1]->geometry().intersects(bars[2]->geometry()));
         QVERIFY(Stack_Index(bars[4]) > Stack_Index(calendar.day_Label[42]));
 
         // Another month: the bars go.
