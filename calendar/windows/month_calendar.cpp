@@ -39,10 +39,12 @@ constexpr QRect kNextMonthPlace = Twips_Rect(10130, 60, 900, 360);
 constexpr QRect kYearPlace = Twips_Rect(3900, 90, 900, 390);
 constexpr QRect kMonthNumberPlace = Twips_Rect(4860, 0, 900, 510);
 constexpr QRect kMonthNamePlace = Twips_Rect(5820, 90, 2400, 390);
-constexpr QRect kDayTabsFramePlace = Twips_Rect(11130, 540, 3570, 3150);
-constexpr QRect kTabStripPlace = Twips_Rect(60, 0, 3450, 330);
-constexpr QPoint kTodayEventPlace(Twips(60), Twips(390));
-constexpr QSize kPanelSize = Twips_Size(14700, 7650);
+// The day tabs take the width right of the cells, so the three captions of
+// the longest dates fit without scroll arrows.
+constexpr QRect kDayTabsFramePlace = Twips_Rect(11100, 540, 3660, 3150);
+constexpr QRect kTabStripPlace = Twips_Rect(0, 0, 3660, 330);
+constexpr QPoint kTodayEventPlace(0, Twips(390));
+constexpr QSize kPanelSize = Twips_Size(14760, 7650);
 
 // The month's schedule list: seven columns, the first the only one shown.
 struct TodayEventColumn {
@@ -210,8 +212,9 @@ void MonthCalendar::Controls_Create()
     Back_Color_Set(day_Label[0], kWeekdayCellColor);
     Fore_Color_Set(day_Label[0], kDayTextColor);
 
+    // Centred in its place, clear of a two-digit day number.
     rokuyo_Label[0] = Array_Label(this, "rokuyo_Label", 0, kRokuyoPlace, Calendar_Font(11));
-    rokuyo_Label[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rokuyo_Label[0]->setAlignment(Qt::AlignCenter);
     const auto event_template = [this](const char* name) {
         QLabel* label = Array_Label(this, name, 0, kEventLinePlace, Calendar_Font(11));
         label->setIndent(Twips(45));
@@ -270,8 +273,11 @@ void MonthCalendar::Day_Tabs_Create()
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setGeometry(kTabStripPlace);
     TabStrip1->setExpanding(false);
-    TabStrip1->setFont(Calendar_Font(12));
-    TabStrip1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
+    // Slightly condensed, so the longest captions ("12月31日の予約") fit side by side.
+    QFont tab_font = Calendar_Font(11);
+    tab_font.setStretch(90);
+    TabStrip1->setFont(tab_font);
+    TabStrip1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     for (int tab = 0; tab < 3; ++tab)
         TabStrip1->addTab(QString());
 

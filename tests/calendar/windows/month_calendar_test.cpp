@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -32,6 +34,17 @@ QString Built(MonthCalendar& calendar, const QString& date)
     QString text = date;
     calendar.Month_Init(text);
     return text;
+}
+
+// Where a label draws its text, in its parent's pixels.
+QRect Text_Rect(const QLabel* label)
+{
+    QRect room = label->contentsRect();
+    if (label->alignment() & Qt::AlignLeft)
+        room.setLeft(room.left() + std::max(label->indent(), 0));
+    return label->style()
+        ->itemTextRect(label->fontMetrics(), room, label->alignment(), true, label->text())
+        .translated(label->pos());
 }
 
 }  // namespace
@@ -195,6 +208,36 @@ private slots:
             QVERIFY(line->text().isEmpty());
         }
         QVERIFY(days[cell].events[0].isEmpty());
+    }
+
+    void dayNumbersAndRokuyoStandApart()
+    {
+        MonthCalendar calendar;
+        Built(calendar, QStringLiteral("2024/12/10"));
+        for (int n = 1; n <= MonthCalendar::kCells; ++n) {
+            const QLabel* cell = calendar.day_Label[n];
+            const QRect number = Text_Rect(cell);
+            const QRect rokuyo = Text_Rect(calendar.rokuyo_Label[n]);
+            const QByteArray what = (cell->text() + calendar.rokuyo_Label[n]->text()).toUtf8();
+            QVERIFY2(number.right() + 3 < rokuyo.left(), what.constData());
+            QVERIFY2(rokuyo.right() < cell->geometry().right(), what.constData());
+        }
+    }
+
+    void theDayTabsShowEveryCaptionWhole()
+    {
+        MonthCalendar calendar;
+        Built(calendar, QStringLiteral("2024/01/01"));
+        const QRect tabs_frame = calendar.Frame7->geometry();
+        QVERIFY(tabs_frame.left() > calendar.day_Label[7]->geometry().right());
+        QVERIFY(tabs_frame.right() < calendar.width());
+        const QTabBar* tabs = calendar.TabStrip1;
+        QVERIFY(tabs->geometry().right() < tabs_frame.width());
+        for (QDate day(2024, 1, 1); day.year() == 2024; day = day.addDays(1)) {
+            calendar.Tab_Init(day.toString(QStringLiteral("yyyy/MM/dd")));
+            QVERIFY2(tabs->tabRect(0).left() >= 0 && tabs->tabRect(2).right() < tabs->width(),
+                     tabs->tabText(0).toUtf8().constData());
+        }
     }
 
     void theMainWindowReadsTheSchedulesAndShowsThisMonth()
