@@ -40,6 +40,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSerialPort>
 #include <QStatusBar>
 #include <QTabBar>
@@ -55,7 +56,8 @@ constexpr int kFormHeight = 9600;
 
 // The client area, in twips: the calendar with the day tabs on top, the
 // command buttons in the right column below the tabs, the search panel under
-// the calendar.
+// the calendar. Shown whole it is kClientHeight high; the window opens lower,
+// and the search panel scrolls in what is left below the calendar.
 constexpr int kClientWidth = 14760;
 constexpr int kClientHeight = 10620;
 constexpr int kCommandLeft = 11160;
@@ -63,13 +65,21 @@ constexpr int kCommandTop = 3780;
 constexpr int kCommandWidth = 1710;
 constexpr int kCommandGap = 60;
 constexpr int kSearchTop = 7680;
-constexpr int kSearchWidth = 7080;
+constexpr int kSearchMinShown = 600;
 constexpr int kBoxHeight = 300;
 constexpr int kButtonHeight = 360;
-constexpr int kGridLeft = 7260;
+
+// In the search panel, in twips of the panel: the inputs at the left, the
+// result list at the right, as high as the panel lets it (kGridHeight in the
+// whole client), never lower than the inputs.
+constexpr int kSearchWidth = 6960;
+constexpr int kGridLeft = 7080;
+constexpr int kGridWidth = 7400;
+constexpr int kGridHeight = 2885;
+constexpr int kGridBottomGap = kClientHeight - kSearchTop - kGridHeight;
 
 // Kana-row buttons: nine in the first row, "ワ", "他" and the wider reset in the second.
-constexpr int kKanaTop = 8820;
+constexpr int kKanaTop = 1140;
 constexpr int kKanaStep = 780;
 constexpr int kKanaWidth = 720;
 constexpr int kKanaRowHeight = 420;
@@ -201,7 +211,7 @@ void Form2::Layout_Build()
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setMinimumSize(Twips_Size(kClientWidth, kClientHeight));
+    client->setMinimumSize(Twips_Size(kClientWidth, kSearchTop + kSearchMinShown));
     client->setMouseTracking(true);
     setCentralWidget(client);
 
@@ -221,7 +231,15 @@ void Form2::Layout_Build()
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
 
     Week_View_Build(client);
-    Search_Panel_Build(client);
+    search_area = new QScrollArea(client);
+    search_area->setObjectName(QStringLiteral("search_area"));
+    search_area->setFrameShape(QFrame::NoFrame);
+    search_area->setWidgetResizable(true);
+    search_panel = new QWidget;
+    search_panel->setObjectName(QStringLiteral("search_panel"));
+    search_panel->setMouseTracking(true);
+    Search_Panel_Build(search_panel);
+    search_area->setWidget(search_panel);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -244,48 +262,61 @@ void Form2::Layout_Build()
     Timer2->setInterval(500);
 
     Menus_Build();
-    adjustSize();
     client->installEventFilter(this);
+    search_panel->installEventFilter(this);
     month_calendar->TabStrip1->installEventFilter(this);
+    adjustSize();
 }
 
-void Form2::Search_Panel_Build(QWidget* client)
+void Form2::Search_Area_Place()
 {
-    Command14 = Button(client, QStringLiteral("Command14"), QStringLiteral("検　索"), 60, kSearchTop,
-                       kSearchWidth, kBoxHeight);
+    QWidget* client = centralWidget();
+    search_area->setGeometry(0, Twips(kSearchTop), client->width(), client->height() - Twips(kSearchTop));
+}
+
+void Form2::Search_List_Fit()
+{
+    Grid_DB->resize(Grid_DB->width(), search_panel->height() - Grid_DB->y() - Twips(kGridBottomGap));
+}
+
+void Form2::Search_Panel_Build(QWidget* panel)
+{
+    Command14 =
+        Button(panel, QStringLiteral("Command14"), QStringLiteral("検　索"), 60, 0, kSearchWidth, kBoxHeight);
     Command14->setEnabled(false);
 
-    constexpr int row_a = kSearchTop + 360;
-    key_kind = Drop_Down(client, QStringLiteral("key_kind"), QStringLiteral("検索項目"), 60, row_a, 1560);
-    tel_no = Place(new QLineEdit(client), QStringLiteral("tel_no"), 1680, row_a, 2520, kBoxHeight);
+    constexpr int row_a = 360;
+    key_kind = Drop_Down(panel, QStringLiteral("key_kind"), QStringLiteral("検索項目"), 60, row_a, 1560);
+    tel_no = Place(new QLineEdit(panel), QStringLiteral("tel_no"), 1680, row_a, 2520, kBoxHeight);
     tel_no->setAccessibleName(QStringLiteral("検索文字"));
-    Combo2 = Drop_Down(client, QStringLiteral("Combo2"), QStringLiteral("一致条件"), 4260, row_a, 1680);
-    Command6 = Button(client, QStringLiteral("Command6"), QStringLiteral("検索"), 6000, row_a, 1140, 330);
+    Combo2 = Drop_Down(panel, QStringLiteral("Combo2"), QStringLiteral("一致条件"), 4260, row_a, 1680);
+    Command6 = Button(panel, QStringLiteral("Command6"), QStringLiteral("検索"), 6000, row_a, 960, 330);
 
     constexpr int row_b = row_a + 390;
-    Combo3 = Drop_Down(client, QStringLiteral("Combo3"), QStringLiteral("年"), 60, row_b, 1080);
-    Combo4 = Drop_Down(client, QStringLiteral("Combo4"), QStringLiteral("月"), 1200, row_b, 780);
-    Combo5 = Drop_Down(client, QStringLiteral("Combo5"), QStringLiteral("日"), 2040, row_b, 780);
-    Combo6 = Drop_Down(client, QStringLiteral("Combo6"), QStringLiteral("状態"), 2880, row_b, 1200);
-    Combo7 = Drop_Down(client, QStringLiteral("Combo7"), QStringLiteral("内容"), 4140, row_b, 1860);
-    Combo8 = Drop_Down(client, QStringLiteral("Combo8"), QStringLiteral("内容の番号"), 6060, row_b, 1020);
+    Combo3 = Drop_Down(panel, QStringLiteral("Combo3"), QStringLiteral("年"), 60, row_b, 1080);
+    Combo4 = Drop_Down(panel, QStringLiteral("Combo4"), QStringLiteral("月"), 1200, row_b, 780);
+    Combo5 = Drop_Down(panel, QStringLiteral("Combo5"), QStringLiteral("日"), 2040, row_b, 780);
+    Combo6 = Drop_Down(panel, QStringLiteral("Combo6"), QStringLiteral("状態"), 2880, row_b, 1200);
+    Combo7 = Drop_Down(panel, QStringLiteral("Combo7"), QStringLiteral("内容"), 4140, row_b, 1860);
+    Combo8 = Drop_Down(panel, QStringLiteral("Combo8"), QStringLiteral("内容の番号"), 6060, row_b, 900);
     Combo8->hide();
 
     for (int i = 0; i < static_cast<int>(Command20.size()); ++i) {
         const bool first_row = i < kKanaFirstRow;
         const int column = first_row ? i : i - kKanaFirstRow;
-        Command20[i] = Button(client, QStringLiteral("Command20_%1").arg(i), kKanaCaptions[i],
+        Command20[i] = Button(panel, QStringLiteral("Command20_%1").arg(i), kKanaCaptions[i],
                               60 + column * kKanaStep, kKanaTop + (first_row ? 0 : kKanaRowHeight),
                               i == kKanaRowReset ? kResetWidth : kKanaWidth);
         connect(Command20[i], &QPushButton::clicked, this, [this, i] { Command20_Click(i); });
     }
 
-    Label1 = Caption_Label(client, QStringLiteral("Label1"), QString(), 60,
-                           kKanaTop + 2 * kKanaRowHeight + 30, kSearchWidth);
-    Label2 = Caption_Label(client, QStringLiteral("Label2"), QString(), 60,
+    Label1 = Caption_Label(panel, QStringLiteral("Label1"), QString(), 60, kKanaTop + 2 * kKanaRowHeight + 30,
+                           kSearchWidth);
+    Label2 = Caption_Label(panel, QStringLiteral("Label2"), QString(), 60,
                            kKanaTop + 2 * kKanaRowHeight + 330, kSearchWidth);
+    panel->setMinimumSize(Twips_Size(kGridLeft + kGridWidth, kKanaTop + 2 * kKanaRowHeight + 630 + 60));
 
-    Grid_DB = Place(new FlexGrid(client), QStringLiteral("Grid_DB"), kGridLeft, kSearchTop, 7400, 2885);
+    Grid_DB = Place(new FlexGrid(panel), QStringLiteral("Grid_DB"), kGridLeft, 0, kGridWidth, kGridHeight);
 
     connect(Command6, &QPushButton::clicked, this, &Form2::Command6_Click);
     connect(tel_no, &QLineEdit::returnPressed, this, &Form2::Command6_Click);
@@ -731,8 +762,12 @@ void Form2::Form_MouseMove()
 
 bool Form2::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == centralWidget() && event->type() == QEvent::MouseMove) {
+    if ((watched == centralWidget() || watched == search_panel) && event->type() == QEvent::MouseMove) {
         Form_MouseMove();
+    } else if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        Search_Area_Place();
+    } else if (watched == search_panel && event->type() == QEvent::Resize) {
+        Search_List_Fit();
     } else if (watched == month_calendar->TabStrip1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         Move_Object(month_calendar->TabStrip1, Vb_Key_Code(key), Vb_Shift(key->modifiers()));

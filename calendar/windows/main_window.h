@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QSerialPort;
 class QStatusBar;
 class QTimer;
@@ -81,7 +82,9 @@ public:
     QMenu* mnuHelp = nullptr;
     QAction* mnuVersionInfo = nullptr;
 
-    // The search panel.
+    // The search panel, scrolling below the calendar when the window is low.
+    QScrollArea* search_area = nullptr;
+    QWidget* search_panel = nullptr;
     QPushButton* Command14 = nullptr;  // "検　索", heads the panel
     QComboBox* key_kind = nullptr;
     QLineEdit* tel_no = nullptr;
@@ -128,7 +131,11 @@ protected:
 
 private:
     void Layout_Build();
-    void Search_Panel_Build(QWidget* client);
+    void Search_Panel_Build(QWidget* panel);
+    // The search area takes the client below the calendar; the result list
+    // the height of the panel.
+    void Search_Area_Place();
+    void Search_List_Fit();
     void Week_View_Build(QWidget* client);
     void Menus_Build();
     // "祝日・休日・記念日一覧": the holiday list.

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kGridHeight = 2885;
 constexpr int kOwnerGridMargin = 300;
 constexpr int kOwnerGridLastShown = 5;
 
@@ -91,7 +90,7 @@ void Owner_Grid_Fill(FlexGrid* grid, const std::vector<OwnerSearchRow>& rows, in
         Owner_Cells_Set(grid, row, r);
         grid->setTextMatrix(row, 10, r.pet_animal_kind);
     }
-    grid->resize(Twips(Width_Up_To(grid, kOwnerGridLastShown) + kOwnerGridMargin), Twips(kGridHeight));
+    grid->resize(Twips(Width_Up_To(grid, kOwnerGridLastShown) + kOwnerGridMargin), grid->height());
     if (!rows.empty()) {
         grid->setTopRow(1);
         grid->setColAlignment(kColPetName, FlexGrid::Align::Left);
@@ -142,7 +141,7 @@ void Grid_Reserve_Search(FlexGrid* grid, const QString& date, const QString& cat
         for (int col = kOwnerGridCols; col < kReserveGridCols; ++col)
             grid->setTextMatrix(row, col, *shown[col - kOwnerGridCols]);
     }
-    grid->resize(Twips(Width_Up_To(grid, kReserveGridCols - 1)), Twips(kGridHeight));
+    grid->resize(Twips(Width_Up_To(grid, kReserveGridCols - 1)), grid->height());
     Grid_Sort(grid, kColOwnerName, 0);
     grid->setRedraw(true);
 }

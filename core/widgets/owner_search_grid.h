@@ -10,7 +10,8 @@ class QComboBox;
 // 3 owner_name_kana, 4 the pet's name, 5 owner_no, 6 owner_dm, 7 owner_post,
 // 8 owner_addr1, 9 owner_addr2, 10 pet_animal_kind (empty for a reservation).
 // The reservation layout hides them and shows columns 11 to 17: "No",
-// "電話番号", "飼主名", "ﾍﾟｯﾄ名", "日付", "内容", "状態".
+// "電話番号", "飼主名", "ﾍﾟｯﾄ名", "日付", "内容", "状態". A search sets the
+// grid's width to its columns; its height is the window's.
 inline constexpr int kOwnerGridCols = 11;
 inline constexpr int kReserveGridCols = 18;
 inline constexpr int kColTel = 1;

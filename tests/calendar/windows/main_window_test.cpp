@@ -28,6 +28,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableView>
@@ -488,6 +490,46 @@ private slots:
         DB_Open();
         QCOMPARE(Row_Count(QStringLiteral("owner_lock_table")), 1);
         QCOMPARE(Row_Count(QStringLiteral("owner_lock_table"), QStringLiteral("pc_name = 'PC2'")), 1);
+    }
+
+    void theWindowOpensAtItsSizeAndTheSearchPanelScrollsBelowTheCalendar()
+    {
+        Three_Owners();
+        const auto window = Started();
+        QApplication::processEvents();
+        // 987 x 640 pixels: with a title bar and a panel it fits a 1366 x 768 screen.
+        QCOMPARE(window->size(), Twips_Size(14800, 9600));
+        QVERIFY(window->minimumSizeHint().height() <= window->height());
+        QVERIFY(window->minimumSizeHint().width() <= window->width());
+
+        // The calendar whole; the search panel below it scrolls, never sideways.
+        const QScrollArea* area = window->search_area;
+        QVERIFY(window->month_calendar->geometry().bottom() < area->y());
+        QCOMPARE(area->geometry().bottom(), window->centralWidget()->height() - 1);
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        QScrollBar* scroll = area->verticalScrollBar();
+        QVERIFY(scroll->isVisible());
+        const auto shown = [area](const QWidget* w) {
+            return area->viewport()->rect().contains(
+                QRect(w->mapTo(area->viewport(), QPoint(0, 0)), w->size()));
+        };
+        QVERIFY(!shown(window->Label2));
+        scroll->setValue(scroll->maximum());
+        for (const QWidget* w :
+             {static_cast<QWidget*>(window->Label2), static_cast<QWidget*>(window->Command20[11])})
+            QVERIFY(shown(w));
+        QVERIFY(window->Grid_DB->height() < Twips(2885));
+
+        // Given the room, nothing scrolls and the list grows; a search keeps its height.
+        window->resize(Twips_Size(14800, 12000));
+        QApplication::processEvents();
+        QVERIFY(!scroll->isVisible());
+        const int list_height = window->Grid_DB->height();
+        QVERIFY(list_height > Twips(2885));
+        QVERIFY(shown(window->Grid_DB));
+        window->key_kind->setCurrentIndex(4);
+        window->Command6_Click();
+        QCOMPARE(window->Grid_DB->height(), list_height);
     }
 
     void theLayoutArrangesTheWeekViewAndHidesIt()
