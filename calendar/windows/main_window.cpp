@@ -29,6 +29,7 @@
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_place.h"
 #include "platform/widgets/twips.h"
+#include "reservations/windows/reservation_book.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -665,8 +666,9 @@ void Form2::Owner_Card_Show(OwnerLockHolder lock)
 
 void Form2::Reservation_Book_Show(OwnerLockHolder lock)
 {
-    // The reservation book opens here once it is built; until then the lock goes at once.
-    lock.release();
+    Form5 book(this);
+    book.owner_lock = std::move(lock);
+    Modal_Show(book);
 }
 
 void Form2::Command1_Click()

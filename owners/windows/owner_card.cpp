@@ -24,6 +24,7 @@
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_place.h"
 #include "platform/widgets/twips.h"
+#include "reservations/windows/reservation_book.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -820,9 +821,16 @@ void Form1::Command5_MouseUp(int index)
 }
 
 // Where the reservation table (Table) and the quick reservation (Quick) are
-// shown modally for reserve_kind and the current owner and pet. Neither
-// window exists yet, so nothing opens.
-void Form1::reservation_window_show(ReservationWindow) {}
+// shown modally for reserve_kind and the current owner and pet. The card
+// hands neither window a lock: its own stays until the card closes. The
+// quick reservation does not exist yet, so it opens nothing.
+void Form1::reservation_window_show(ReservationWindow window)
+{
+    if (window == ReservationWindow::Table) {
+        Form5 book(this);
+        book.exec();
+    }
+}
 
 void Form1::Pet_Redraw_After_Reservations()
 {

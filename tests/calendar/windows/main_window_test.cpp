@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/twips.h"
+#include "reservations/windows/reservation_book.h"
 #include "tests/core/record_rows.h"
 #include "tests/support/msgbox_recorder.h"
 
@@ -435,8 +436,24 @@ private slots:
         window->key_kind->setCurrentIndex(4);
         window->Command6_Click();
         auto* view = static_cast<QTableView*>(window->Grid_DB->view());
+        // The book opens on the row's category and day, this PC holding the owner.
+        QString shown;
+        int locks_while_open = 0;
+        When_Modal_Opens([&](QWidget* modal) {
+            if (auto* book = qobject_cast<Form5*>(modal)) {
+                shown = QStringLiteral("%1 %2/%3/%4")
+                            .arg(book->TabStrip1->currentIndex())
+                            .arg(book->yyyy())
+                            .arg(book->Grid_Meisai->row())
+                            .arg(book->Grid_Meisai->col());
+            }
+            locks_while_open =
+                Row_Count(QStringLiteral("owner_lock_table"), QStringLiteral("pc_name = 'PC1'"));
+        });
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
                            view->visualRect(view->model()->index(0, 13)).center());
+        QCOMPARE(shown, QStringLiteral("5 2024/3/5"));
+        QCOMPARE(locks_while_open, 1);
         QCOMPARE(reserve_kind, 5);
         QCOMPARE(reserve_yyyy + reserve_mm + reserve_dd, QStringLiteral("20240305"));
         QCOMPARE(owner_record.owner_name, QStringLiteral("田中"));

@@ -1,19 +1,25 @@
 #include "owners/windows/owner_card.h"
+#include "core/categories.h"
 #include "core/forms_state.h"
 #include "core/handover.h"
 #include "core/message_table.h"
 #include "core/owner_lock.h"
+#include "core/owner_lock_holder.h"
 #include "core/print_settings.h"
 #include "core/visit_dates.h"
+#include "core/widgets/flex_grid.h"
 #include "core/widgets/input_boxes.h"
 #include "platform/clock.h"
 #include "platform/fatal_error.h"
 #include "platform/widgets/colors.h"
+#include "reservations/windows/reservation_book.h"
 #include "tests/core/record_rows.h"
 #include "tests/owners/windows/owner_card_fixture.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/print_capture.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -23,7 +29,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -479,23 +487,44 @@ private slots:
 
     void theCategoryButtonsHandOverAndRedrawThePet()
     {
+        Schedule_Kind_Names_Init();
         Add_Stored_Owner_With_Pet();
         Current_Owner_And_Pet(kTel, QStringLiteral("ポチ"));
+        OwnerLockHolder lock;  // as the main window hands it to the card
+        QCOMPARE(lock.take(owner_record), QString());
         Form1 card;
+        card.owner_lock = std::move(lock);
         card.pet_weight->setText(QStringLiteral("99"));
 
-        QTest::mouseClick(card.Command5[3], Qt::LeftButton);
-        QCOMPARE(reserve_kind, 3);
-        QCOMPARE(reserve_yyyy, QStringLiteral("2021"));
-        QCOMPARE(reserve_mm, QStringLiteral("01"));
-        QCOMPARE(reserve_dd, QStringLiteral("01"));
+        // The book opens on the button's category and today; a visit marked
+        // there is the last visit on the card once the book has closed.
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            auto* book = qobject_cast<Form5*>(QApplication::activeModalWidget());
+            if (!book)
+                return;
+            opened = book->TabStrip1->tabText(book->TabStrip1->currentIndex()) + QLatin1Char(' ') +
+                     book->yyyy() +
+                     QStringLiteral("/%1/%2").arg(book->Grid_Meisai->row()).arg(book->Grid_Meisai->col());
+            book->come->trigger();
+            book->close();
+        });
+        QTest::mouseClick(card.Command5[1], Qt::LeftButton);
+        QCOMPARE(opened, QStringLiteral("混合ワクチン 2021/1/1"));
+        QCOMPARE(reserve_kind, 1);
+        QCOMPARE(reserve_yyyy + reserve_mm + reserve_dd, QStringLiteral("20210101"));
+        QCOMPARE(card.reservation_come[1]->text(), QStringLiteral("2021.01.01"));
         QCOMPARE(card.pet_weight->text(), QStringLiteral("5"));  // the stored pet again
+        // The book was handed no lock: the card's stays until the card closes.
+        QCOMPARE(Row_Count(QStringLiteral("owner_lock_table")), 1);
 
         QTest::mouseClick(card.Command5[1], Qt::RightButton);
         QCOMPARE(reserve_kind, 1);
-        QCOMPARE(work_date, QStringLiteral("2020.11.20"));
+        QCOMPARE(work_date, QStringLiteral("2021.01.01"));
         QTest::mouseClick(card.Command5[0], Qt::RightButton);
         QCOMPARE(work_date, kNoDate);
+        card.done(QDialog::Rejected);
+        QCOMPARE(Row_Count(QStringLiteral("owner_lock_table")), 0);
     }
 
     void closingReleasesTheLockTakenForTheCard()
