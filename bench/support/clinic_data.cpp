@@ -102,6 +102,25 @@ void Reservations_Insert(const QSqlDatabase& db, const ClinicDataPlan& plan, QRa
     }
 }
 
+// Rows of every category spread over the days of the reservation years.
+void Busy_Pet_Insert(const QSqlDatabase& db, const ClinicDataPlan& plan)
+{
+    Inserter row(
+        db,
+        QStringLiteral(
+            "INSERT INTO reservation_table (reservation_owner_tel1, reservation_pet_name, "
+            "reservation_no, reservation_yyyy, reservation_mmdd, reservation_status, "
+            "reservation_lot_no, reservation_notices, reservation_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const int years = std::max(plan.reservation_years, 1);
+    for (int i = 0; i < plan.busy_pet_reservations; ++i) {
+        const QDate day = QDate(plan.month.year() - i % years, 1, 1).addDays(i * 7 % 365);
+        row.insert({Owner_Tel(0), Pet_Name(0, 0), QString::number(i % 7), QString::number(day.year()),
+                    day.toString(QStringLiteral("MMdd")),
+                    i % 3 ? QStringLiteral("来院済") : QStringLiteral("予約"), QStringLiteral("L-%1").arg(i),
+                    QStringLiteral("ワクチン%1").arg(i % 5), QStringLiteral("10:00")});
+    }
+}
+
 void Memos_Insert(const QSqlDatabase& db, const ClinicDataPlan& plan)
 {
     const int days = std::min(plan.memos, plan.month.daysInMonth());
@@ -212,6 +231,16 @@ QString ClinicData::Family_Name(int owner)
     return QString(first[family / second.size()]) + second[family % second.size()];
 }
 
+QString ClinicData::Busy_Pet_Tel()
+{
+    return Owner_Tel(0);
+}
+
+QString ClinicData::Busy_Pet_Name()
+{
+    return Pet_Name(0, 0);
+}
+
 QString ClinicData::db_file() const
 {
     return home_->file(QStringLiteral("pet.mdb"));
@@ -225,6 +254,7 @@ ClinicData::ClinicData(const ClinicDataPlan& plan) : plan_(plan), home_(std::mak
     Transaction transaction(db);
     Owners_Insert(db, plan.owners);
     Reservations_Insert(db, plan, random);
+    Busy_Pet_Insert(db, plan);
     Memos_Insert(db, plan);
     Cage_Uses_Insert(db, plan, random);
     transaction.commit();

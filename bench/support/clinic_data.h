@@ -15,6 +15,7 @@ struct ClinicDataPlan {
     int cage_uses = 20;                // ending in the busy month, a quarter of them ended
     int schedules = 20;                // in schedules, around the busy month
     int holiday_rules = 20;            // in holidays, of every shape
+    int busy_pet_reservations = 0;     // more rows of one pet (Busy_Pet_*), over the reservation years
 };
 
 // A program folder with an open clinic database filled by the plan, and the
@@ -28,6 +29,9 @@ public:
 
     // The family name of an owner: owners i and i + 400 share one.
     static QString Family_Name(int owner);
+    // The pet of busy_pet_reservations: the first pet of the first owner.
+    static QString Busy_Pet_Tel();
+    static QString Busy_Pet_Name();
 
 private:
     ClinicDataPlan plan_;
