@@ -2,6 +2,7 @@
 
 #include "core/db_access.h"
 #include "core/owner_lock.h"
+#include "platform/database.h"
 #include "platform/fatal_error.h"
 #include "platform/msgbox.h"
 
@@ -18,12 +19,22 @@ QHash<QString, int>& Holder_Counts()
     return counts;
 }
 
+void Holder_Count_Drop(const QString& tel)
+{
+    if (--Holder_Counts()[tel] <= 0)
+        Holder_Counts().remove(tel);
+}
+
 }  // namespace
 
 OwnerLockHolder::~OwnerLockHolder()
 {
     try {
         release();
+    } catch (const DbBusyError&) {
+        // The row stays until this PC lets go of all its locks (next start).
+        Holder_Count_Drop(owner_tel_);
+        MsgBox(kDbBusyMessage, MsgButtons::Ok, MsgIcon::Exclamation);
     } catch (const FatalError& error) {
         // A destructor cannot pass the error on: end the program as for any
         // unhandled error.
@@ -65,17 +76,14 @@ void OwnerLockHolder::release()
 {
     if (!held_)
         return;
+    // The row goes first: when the database is busy the holder still holds.
+    if (Holder_Counts().value(owner_tel_) == 1 && DB_Is_Open()) {
+        OwnerRec owner;
+        owner.owner_tel1 = owner_tel_;
+        Owner_Lock(QStringLiteral("unlock"), owner);
+    }
     held_ = false;
-    const QString tel = std::exchange(owner_tel_, QString());
-    int& count = Holder_Counts()[tel];
-    if (--count > 0)
-        return;
-    Holder_Counts().remove(tel);
-    if (!DB_Is_Open())
-        return;
-    OwnerRec owner;
-    owner.owner_tel1 = tel;
-    Owner_Lock(QStringLiteral("unlock"), owner);
+    Holder_Count_Drop(std::exchange(owner_tel_, QString()));
 }
 
 int Owner_Lock_Holder_Count(const QString& owner_tel)

@@ -120,6 +120,12 @@ QString Photo_Files_Write(const QString& path, const QByteArray& bytes, const QI
     return error;
 }
 
+void Photo_Files_Remove(const QString& path)
+{
+    QFile::remove(path + kThumbnailEnd);
+    QFile::remove(path + kCopyEnd);
+}
+
 }  // namespace
 
 QString Photo_Folder()
@@ -228,12 +234,17 @@ QString Photo_Entry(const QString& file, const OwnerRec& owner, const PetRec& pe
         // The photo taken back keeps its comment.
         Db_Execute(main_db(), QStringLiteral("UPDATE picture_table SET owner_name = ? WHERE rowid = ?"),
                    {Text_Value(photo.owner_name), place->rowid});
-        if (place->old_path != path) {
-            QFile::remove(place->old_path + kThumbnailEnd);
-            QFile::remove(place->old_path + kCopyEnd);
-        }
     }
-    transaction.commit();
+    try {
+        transaction.commit();
+    } catch (const DbBusyError&) {
+        if (fresh_files)
+            Photo_Files_Remove(path);
+        throw;
+    }
+    // The files of the row taken back go once the row names the new ones.
+    if (place->rowid != 0 && place->old_path != path)
+        Photo_Files_Remove(place->old_path);
     return {};
 }
 
@@ -247,8 +258,6 @@ bool Photo_Delete(const PictureRec& photo)
          Text_Value(photo.hhmmss)});
     if (deleted == 0)
         return false;
-    const QString path = Photo_Path(photo);
-    QFile::remove(path + kThumbnailEnd);
-    QFile::remove(path + kCopyEnd);
+    Photo_Files_Remove(Photo_Path(photo));
     return true;
 }

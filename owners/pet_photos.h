@@ -47,7 +47,8 @@ QImage Photo_Thumbnail_Read(const PictureRec& photo);
 // again for the same pet takes its own place back (files replaced, comment
 // kept); any other picture whose place is taken moves on to the next free
 // second. Files that are not taken are ignored. Returns "" when stored or
-// ignored, else why nothing was stored (then no file was written).
+// ignored, else why nothing was stored (then no file was written). A busy
+// database (DbBusyError) passes on and leaves no new file either.
 QString Photo_Entry(const QString& file, const OwnerRec& owner, const PetRec& pet);
 
 // Deletes the photo's row and, when there was one, its two files. False when

@@ -1,21 +1,50 @@
 #include "platform/database.h"
 
 #include "platform/fatal_error.h"
+#include "platform/msgbox.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QThread>
 #include <QUrl>
+#include <algorithm>
+#include <sqlite3.h>
+
+int db_busy_timeout_ms = 15000;
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 15000;
+// The pause before a statement refused at once as busy is tried again.
+constexpr int kBusyRetryMs = 20;
 
 QHash<QString, int>& Transaction_Depths()
 {
     static QHash<QString, int> depths;
     return depths;
+}
+
+bool Is_Busy(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok && (code & 0xff) == SQLITE_BUSY;
+}
+
+// Runs the prepared query. The engine waits out a busy database itself where
+// it can; where it refuses at once (to break a wait between two PCs), the
+// query is tried again until the busy timeout has passed.
+bool Query_Exec(QSqlQuery& query)
+{
+    const QDeadlineTimer deadline(db_busy_timeout_ms);
+    while (!query.exec()) {
+        if (!Is_Busy(query.lastError()) || deadline.hasExpired())
+            return false;
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(kBusyRetryMs, deadline.remainingTime())));
+    }
+    return true;
 }
 
 QString Error_Text(const QSqlError& error)
@@ -48,7 +77,23 @@ void Sql_Fatal(const QSqlError& error, const QString& sql)
     QString text = Error_Text(error);
     if (!sql.isEmpty())
         text += QStringLiteral(" (") + sql + QLatin1Char(')');
+    if (Is_Busy(error))
+        throw DbBusyError(number, text);
     Fatal_Error(number, text);
+}
+
+bool Db_Action(const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const DbBusyError&) {
+        const auto& depths = Transaction_Depths();
+        if (std::any_of(depths.cbegin(), depths.cend(), [](int depth) { return depth > 0; }))
+            throw;
+        MsgBox(kDbBusyMessage, MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
 }
 
 namespace {
@@ -58,7 +103,7 @@ QSqlDatabase Connection_Open(const QString& connection, const QString& name, con
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(name);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs) + options);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(db_busy_timeout_ms) + options);
     if (!db.open()) {
         const QSqlError error = db.lastError();
         db = QSqlDatabase();
@@ -120,7 +165,7 @@ Recordset::Recordset(const QSqlDatabase& db, const QString& sql, const QVariantL
         Sql_Fatal(query_.lastError(), sql);
     for (const QVariant& param : params)
         query_.addBindValue(param);
-    if (!query_.exec())
+    if (!Query_Exec(query_))
         Sql_Fatal(query_.lastError(), sql);
     move_next();
 }
@@ -169,7 +214,7 @@ int Db_Execute(const QSqlDatabase& db, const QString& sql, const QVariantList& p
         Sql_Fatal(query.lastError(), sql);
     for (const QVariant& param : params)
         query.addBindValue(param);
-    if (!query.exec())
+    if (!Query_Exec(query))
         Sql_Fatal(query.lastError(), sql);
     const int rows = query.numRowsAffected();
     query.finish();

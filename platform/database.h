@@ -1,13 +1,22 @@
 #pragma once
 
+#include "platform/fatal_error.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 
 // SQLite files through Qt SQL. Every failure of the engine ends the program
-// with the engine's number and text (FatalError), as the callers expect.
+// with the engine's number and text (FatalError), as the callers expect,
+// except a busy database (DbBusyError), which a user's action reports
+// through Db_Action and the program goes on.
+
+// How long a statement waits for a database that another PC holds (15 s;
+// tests shorten it before they open a connection).
+extern int db_busy_timeout_ms;
 
 enum class SqliteOpen { ReadWrite, ReadOnly };
 
@@ -33,7 +42,37 @@ private:
     QString connection_;
 };
 
+// Throws the engine's error: DbBusyError for a busy database, else FatalError.
 [[noreturn]] void Sql_Fatal(const QSqlError& error, const QString& sql);
+
+// Another PC held the database for the whole busy timeout. Thrown by
+// Recordset, Db_Execute and Transaction (a statement the engine refuses at
+// once as busy is tried again until the timeout has passed); where no action
+// catches it, it ends the program like any FatalError.
+class DbBusyError : public FatalError {
+public:
+    using FatalError::FatalError;
+};
+
+// What the user is told when the database stayed busy.
+inline const QString kDbBusyMessage =
+    QStringLiteral("他のＰＣがデータベースを使用中です。しばらくしてからもう一度実行して下さい。");
+
+// Runs one action of the user (a save, a delete, a search, a refresh).
+// Returns true when it ran to its end. When the database stayed busy, the
+// transactions it opened are rolled back, kDbBusyMessage is shown and false
+// is returned: the window keeps what was typed and the program goes on.
+// Inside an open transaction the error passes on to the action around it.
+// Other errors always pass on.
+bool Db_Action(const std::function<void()>& action);
+
+// A slot that runs the action through Db_Action:
+//   connect(button, &QPushButton::clicked, this, Db_Slot([this] { Save_Click(); }));
+template <typename Action>
+auto Db_Slot(Action action)
+{
+    return [action = std::move(action)] { Db_Action(action); };
+}
 
 // One query's result, positioned on its first row and released with the
 // object. Values are bound in the order of the "?" marks.
@@ -68,7 +107,8 @@ inline QVariant Text_Value(const QString& text)
 int Db_Execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params = {});
 
 // A transaction over the rows an action writes: rolled back unless committed.
-// Nested transactions on one connection become savepoints.
+// Nested transactions on one connection become savepoints. It holds the
+// other PCs' writes off until it ends: prepare what is written before it.
 class Transaction {
 public:
     enum class Kind { Immediate, Exclusive };

@@ -24,6 +24,7 @@
 #include "core/widgets/owner_search_grid.h"
 #include "owners/windows/owner_card.h"
 #include "platform/clock.h"
+#include "platform/database.h"
 #include "platform/msgbox.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/fonts.h"
@@ -228,8 +229,8 @@ void Form2::Layout_Build()
                       kCommandLeft + kCommandWidth + kCommandGap, kCommandTop + kBoxHeight + kCommandGap,
                       kCommandWidth);
     Command2->setToolTip(QStringLiteral("検索結果で選択されている飼主にペットを登録します。"));
-    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, Db_Slot([this] { Command1_Click(); }));
+    connect(Command2, &QPushButton::clicked, this, Db_Slot([this] { Command2_Click(); }));
 
     Week_View_Build(client);
     search_area = new QScrollArea(client);
@@ -308,7 +309,7 @@ void Form2::Search_Panel_Build(QWidget* panel)
         Command20[i] = Button(panel, QStringLiteral("Command20_%1").arg(i), kKanaCaptions[i],
                               60 + column * kKanaStep, kKanaTop + (first_row ? 0 : kKanaRowHeight),
                               i == kKanaRowReset ? kResetWidth : kKanaWidth);
-        connect(Command20[i], &QPushButton::clicked, this, [this, i] { Command20_Click(i); });
+        connect(Command20[i], &QPushButton::clicked, this, Db_Slot([this, i] { Command20_Click(i); }));
     }
 
     Label1 = Caption_Label(panel, QStringLiteral("Label1"), QString(), 60, kKanaTop + 2 * kKanaRowHeight + 30,
@@ -319,12 +320,12 @@ void Form2::Search_Panel_Build(QWidget* panel)
 
     Grid_DB = Place(new FlexGrid(panel), QStringLiteral("Grid_DB"), kGridLeft, 0, kGridWidth, kGridHeight);
 
-    connect(Command6, &QPushButton::clicked, this, &Form2::Command6_Click);
-    connect(tel_no, &QLineEdit::returnPressed, this, &Form2::Command6_Click);
+    connect(Command6, &QPushButton::clicked, this, Db_Slot([this] { Command6_Click(); }));
+    connect(tel_no, &QLineEdit::returnPressed, this, Db_Slot([this] { Command6_Click(); }));
     tel_no->installEventFilter(this);
     connect(key_kind, &QComboBox::currentIndexChanged, this, &Form2::key_kind_Click);
-    connect(Grid_DB, &FlexGrid::Click, this, &Form2::Grid_DB_Click);
-    connect(Grid_DB, &FlexGrid::DblClick, this, &Form2::Grid_DB_DblClick);
+    connect(Grid_DB, &FlexGrid::Click, this, Db_Slot([this] { Grid_DB_Click(); }));
+    connect(Grid_DB, &FlexGrid::DblClick, this, Db_Slot([this] { Grid_DB_DblClick(); }));
     connect(Grid_DB, &FlexGrid::RowColChange, this, &Form2::Grid_DB_RowColChange);
     connect(Grid_DB, &FlexGrid::KeyDown, this, [this](QKeyEvent* key) {
         const int key_code = Vb_Key_Code(key);
@@ -534,7 +535,7 @@ void Form2::Search_Row_Select(int top_row, int row)
 int Form2::Modal_Show(QDialog& window)
 {
     const int result = window.exec();
-    Form_Activate();
+    Db_Action([this] { Form_Activate(); });
     return result;
 }
 

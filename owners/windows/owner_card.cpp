@@ -192,9 +192,10 @@ void Form1::Layout_Build()
         Button(actions, QStringLiteral("owner_delete"), QStringLiteral("飼主削除"), 7740, 5820, 1560, 450);
     pet_delete =
         Button(actions, QStringLiteral("pet_delete"), QStringLiteral("ペット削除"), 9480, 5820, 1560, 450);
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(owner_delete, &QPushButton::clicked, this, &Form1::owner_delete_Click);
-    connect(pet_delete, &QPushButton::clicked, this, &Form1::pet_delete_Click);
+    connect(Command1, &QPushButton::clicked, this, [this] { Card_Action([this] { Command1_Click(); }); });
+    connect(owner_delete, &QPushButton::clicked, this,
+            [this] { Card_Action([this] { owner_delete_Click(); }); });
+    connect(pet_delete, &QPushButton::clicked, this, [this] { Card_Action([this] { pet_delete_Click(); }); });
 
     Frame10 = Frame(client, QStringLiteral("Frame10"), QStringLiteral("画像"), 11520, 0, 2700, 7995);
     album = new PhotoAlbum(Frame10);
@@ -288,8 +289,10 @@ void Form1::Pet_Section_Build(QWidget* client)
         this->*place.add = add;
         this->*place.remove = remove;
         pick_lists_[i] = PickList{list, add, remove};
-        connect(add, &QPushButton::clicked, this, [this, i] { Pick_List_Add_Click(pick_lists_[i]); });
-        connect(remove, &QPushButton::clicked, this, [this, i] { Pick_List_Delete_Click(pick_lists_[i]); });
+        connect(add, &QPushButton::clicked, this,
+                [this, i] { Card_Action([this, i] { Pick_List_Add_Click(pick_lists_[i]); }); });
+        connect(remove, &QPushButton::clicked, this,
+                [this, i] { Card_Action([this, i] { Pick_List_Delete_Click(pick_lists_[i]); }); });
     }
 
     const auto date_box = [&](const QString& name, const QString& label, int top) {
@@ -392,7 +395,8 @@ void Form1::Category_Section_Build(QWidget* client)
         reservation_next[i]->setAlignment(Qt::AlignCenter);
         reservation_come[i]->setAccessibleName(caption + QStringLiteral(" 前回実施日"));
         reservation_next[i]->setAccessibleName(caption + QStringLiteral(" 次回予定日"));
-        connect(Command5[i], &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
+        connect(Command5[i], &QPushButton::clicked, this,
+                [this, i] { Card_Action([this, i] { Command5_Click(i); }); });
     }
 }
 
@@ -441,7 +445,9 @@ void Form1::Form_Load()
 
 void Form1::done(int result)
 {
-    Form_Unload();
+    // A busy database keeps the card open with the album's comments.
+    if (!Db_Action([this] { Form_Unload(); }))
+        return;
     QDialog::done(result);
 }
 
@@ -512,7 +518,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
                 StatusBar1_PanelClick();
             for (int i = 0; i < kCategoryCount; ++i) {
                 if (watched == Command5[i] && mouse->button() == Qt::RightButton && Command5[i]->isEnabled())
-                    Command5_MouseUp(i);
+                    Card_Action([this, i] { Command5_MouseUp(i); });
             }
             break;
         }
@@ -520,6 +526,17 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
             break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool Form1::Card_Action(const std::function<void()>& action)
+{
+    const OwnerRec owner = owner_record;
+    const PetRec pet = pet_record;
+    if (Db_Action(action))
+        return true;
+    owner_record = owner;
+    pet_record = pet;
+    return false;
 }
 
 void Form1::Status_Set(const QString& text)

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QAction;
 class QCalendarWidget;
@@ -161,6 +162,10 @@ private:
     // page is rebuilt for the current records (enabled only with a saved pet).
     void Saved_Pet_Parts_Enable(bool enabled);
     void Status_Set(const QString& text);
+    // Runs an action of the card on the database. When the database stays
+    // busy, the current records return to what they were and the boxes keep
+    // what was typed.
+    bool Card_Action(const std::function<void()>& action);
 
     void Command1_Click();
     void owner_delete_Click();

@@ -5,6 +5,7 @@
 #include "core/records.h"
 #include "core/widgets/input_boxes.h"
 #include "owners/pet_photos.h"
+#include "platform/database.h"
 #include "platform/widgets/twips.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -86,7 +88,7 @@ PhotoAlbum::PhotoAlbum(QWidget* frame) : QWidget(frame)
     Command3 = Place(new QPushButton(QStringLiteral("登録"), this), QStringLiteral("Command3"), 1080, 600, 720, 330);
     Command3->hide();
     Command2 = Place(new QPushButton(QStringLiteral("削除"), this), QStringLiteral("Command2"), 1860, 600, 720, 330);
-    connect(Command2, &QPushButton::clicked, this, &PhotoAlbum::Command2_Click);
+    connect(Command2, &QPushButton::clicked, this, Db_Slot([this] { Command2_Click(); }));
 
     for (int i = 0; i < kSlots; ++i)
         Slot_Build(i);
@@ -97,7 +99,13 @@ PhotoAlbum::PhotoAlbum(QWidget* frame) : QWidget(frame)
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(kPageStep);
     HScroll1->setEnabled(false);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &PhotoAlbum::HScroll1_Change);
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] {
+        if (Db_Action([this] { HScroll1_Change(); }))
+            return;
+        // The page stays: so does the scroll bar.
+        const QSignalBlocker blocker(HScroll1);
+        HScroll1->setValue(std::max(slot_entry_[0], 0));
+    });
     slot_entry_.fill(-1);
 }
 
@@ -187,7 +195,7 @@ bool PhotoAlbum::eventFilter(QObject* watched, QEvent* event)
             if (files.isEmpty())
                 return false;
             drop->acceptProposedAction();
-            Text1_OLEDragDrop(files);
+            Db_Action([this, &files] { Text1_OLEDragDrop(files); });
             return true;
         }
         case QEvent::FocusIn:

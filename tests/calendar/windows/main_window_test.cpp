@@ -16,6 +16,7 @@
 #include "reservations/windows/reservation_book.h"
 #include "tests/core/record_rows.h"
 #include "tests/support/msgbox_recorder.h"
+#include "tests/support/other_pc.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -622,6 +623,35 @@ private slots:
         QApplication::sendEvent(window->centralWidget(), &move);
         QVERIFY(window->month_calendar->prevMonth_cmd->isHidden());
         QVERIFY(!window->month_calendar->Label14->isHidden());
+    }
+
+    void anActionThatCannotGetTheDatabaseSaysSoAndTheWindowGoesOn()
+    {
+        Three_Owners();
+        const auto window = Started();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* view = static_cast<QTableView*>(window->Grid_DB->view());
+        {
+            // The card's owner lock cannot be written: no card opens.
+            OtherPcHolding other_pc;
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                               view->visualRect(view->model()->index(4, 2)).center());
+            QVERIFY(!QApplication::activeModalWidget());
+        }
+        {
+            // Not even a read: the search and the refresh stop and say so.
+            OtherPcHolding other_pc(OtherPcHolding::Hold::Exclusive);
+            window->tel_no->setText(QStringLiteral("0612"));
+            QTest::mouseClick(window->Command6, Qt::LeftButton);
+            QCOMPARE(window->Grid_DB->rows(), 7);
+            QDialog dialog(window.get());
+            QTimer::singleShot(0, &dialog, &QDialog::accept);
+            window->Modal_Show(dialog);
+        }
+        QCOMPARE(clinic_->boxes.prompts(), (QStringList{kDbBusyMessage, kDbBusyMessage, kDbBusyMessage}));
+        QCOMPARE(Row_Count(QStringLiteral("owner_lock_table")), 0);
+        QTest::mouseClick(window->Command6, Qt::LeftButton);
+        QCOMPARE(window->Grid_DB->rows(), 3);
     }
 
 private:
