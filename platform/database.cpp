@@ -55,15 +55,20 @@ QString Error_Text(const QSqlError& error)
     return text;
 }
 
-void Configure(QSqlDatabase& db)
+// Sets up a writable connection (a rollback journal: the file may lie on a
+// shared folder) and reads the schema, so that a damaged or foreign file
+// fails here, naming the file, not later.
+void Configure(QSqlDatabase& db, const QString& shown_path, bool writable)
 {
-    QSqlQuery pragma(db);
-    // A rollback journal: the file may lie on a shared folder.
-    if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=DELETE")))
-        Sql_Fatal(pragma.lastError(), QStringLiteral("PRAGMA journal_mode"));
-    // Reading the schema makes a damaged or foreign file fail here, not later.
-    if (!pragma.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-        Sql_Fatal(pragma.lastError(), QStringLiteral("sqlite_master"));
+    QStringList statements;
+    if (writable)
+        statements << QStringLiteral("PRAGMA journal_mode=DELETE");
+    statements << QStringLiteral("SELECT count(*) FROM sqlite_master");
+    QSqlQuery query(db);
+    for (const QString& sql : statements) {
+        if (!query.prepare(sql) || !Query_Exec(query))
+            Sql_Fatal(query.lastError(), shown_path);
+    }
 }
 
 }  // namespace
@@ -99,7 +104,7 @@ bool Db_Action(const std::function<void()>& action)
 namespace {
 
 QSqlDatabase Connection_Open(const QString& connection, const QString& name, const QString& options,
-                             const QString& shown_path, bool configure)
+                             const QString& shown_path, bool writable)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(name);
@@ -111,8 +116,7 @@ QSqlDatabase Connection_Open(const QString& connection, const QString& name, con
         Sql_Fatal(error, shown_path);
     }
     try {
-        if (configure)
-            Configure(db);
+        Configure(db, shown_path, writable);
     } catch (const FatalError&) {
         db = QSqlDatabase();
         Sqlite_Close(connection);
@@ -125,7 +129,12 @@ QSqlDatabase Connection_Open(const QString& connection, const QString& name, con
 
 QSqlDatabase Sqlite_Open(const QString& connection, const QString& path, SqliteOpen mode)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QFileInfo file(path);
+    const QString absolute = file.absoluteFilePath();
+    // The engine would take an empty file for an empty database.
+    if (file.isFile() && file.size() == 0)
+        Fatal_Error(SQLITE_NOTADB, QString::fromUtf8(sqlite3_errstr(SQLITE_NOTADB)) + QStringLiteral(" (") +
+                                       absolute + QLatin1Char(')'));
     const bool read_only = mode == SqliteOpen::ReadOnly;
     // A URI with mode=rw or mode=ro fails on a missing file instead of creating it.
     const QString uri = QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(absolute, "/"))

@@ -173,6 +173,25 @@ TEST(Startup, AMissingDatabaseEndsStartUpBeforeTheSplashAndCreatesNothing)
     EXPECT_EQ(home.Snapshot(), before);
 }
 
+TEST(Startup, AnEmptyOrForeignDatabaseEndsStartUpWithTheEnginesErrorNamingTheFile)
+{
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("SQLite format 2\0garbage", 24)}) {
+        TempHome home;
+        Clock_Set(QDateTime(QDate(2024, 1, 11), QTime(9, 0)));  // no backup day
+        Write_File(home.file(QStringLiteral("pet.mdb")), bytes);
+        RecordingWindows windows;
+        try {
+            Main(windows);
+            ADD_FAILURE() << "started on a file of " << bytes.size() << " bytes";
+        } catch (const FatalError& error) {
+            EXPECT_EQ(Fatal_Error_Text(error),
+                      QStringLiteral("26 file is not a database (") + home.file(QStringLiteral("pet.mdb")) + ")");
+        }
+        EXPECT_TRUE(windows.shown.isEmpty());
+        EXPECT_EQ(Read_File(home.file(QStringLiteral("pet.mdb"))), bytes);
+    }
+}
+
 TEST(Shutdown, AFailedStepEndsItBeforeTheDatabaseIsReleased)
 {
     TempHome home;

@@ -47,12 +47,24 @@ TEST(DatabaseOpen, MissingFileIsAnErrorAndIsNotCreated)
     EXPECT_FALSE(QSqlDatabase::contains(kConnection));
 }
 
-TEST(DatabaseOpen, AFileThatIsNoDatabaseIsAnError)
+TEST(DatabaseOpen, AnEmptyFileOrOneThatIsNoDatabaseIsTheEnginesErrorNamingTheFile)
 {
     TempHome home;
-    Write_File(home.file(QStringLiteral("junk.mdb")), QByteArray(4096, 'x'));
-    EXPECT_THROW(Sqlite_Open(kConnection, home.file(QStringLiteral("junk.mdb"))), FatalError);
-    EXPECT_FALSE(QSqlDatabase::contains(kConnection));
+    const QString path = home.file(QStringLiteral("pet.mdb"));
+    for (const QByteArray& bytes : {QByteArray(), QByteArray(4096, 'x')}) {
+        for (const SqliteOpen mode : {SqliteOpen::ReadWrite, SqliteOpen::ReadOnly}) {
+            Write_File(path, bytes);
+            try {
+                Sqlite_Open(kConnection, path, mode);
+                ADD_FAILURE() << "opened a file of " << bytes.size() << " bytes";
+            } catch (const FatalError& error) {
+                EXPECT_EQ(Fatal_Error_Text(error), QStringLiteral("26 file is not a database (") + path + ")")
+                    << bytes.size();
+            }
+            EXPECT_FALSE(QSqlDatabase::contains(kConnection));
+            EXPECT_EQ(Read_File(path), bytes);
+        }
+    }
 }
 
 TEST(DatabaseOpen, PathsWithUnusualCharactersOpen)
@@ -61,7 +73,7 @@ TEST(DatabaseOpen, PathsWithUnusualCharactersOpen)
     const QString path = home.file(QStringLiteral("動物 病院#1%?/Pet.mdb"));
     QDir().mkpath(QFileInfo(path).absolutePath());
     {
-        Sqlite_Create(kConnection, path);
+        Db_Execute(Sqlite_Create(kConnection, path), QStringLiteral("CREATE TABLE t (n INTEGER)"));
         Sqlite_Close(kConnection);
     }
     QSqlDatabase db = Sqlite_Open(kConnection, path);
