@@ -8,13 +8,16 @@
 #include "platform/fatal_error.h"
 #include "platform/text_file.h"
 #include "tests/support/msgbox_recorder.h"
+#include "tests/support/other_pc.h"
 #include "tests/support/temp_home.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -48,6 +51,37 @@ QStringList Old_Backups_Make(const TempHome& home, int count)
 double Seconds_Since(const QElapsedTimer& timer)
 {
     return static_cast<double>(timer.elapsed()) / 1000;
+}
+
+void Last_Touched_Set(const QString& path, int seconds_ago)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadWrite);
+    file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds_ago), QFileDevice::FileModificationTime);
+}
+
+int Seconds_Untouched(const QString& path)
+{
+    return static_cast<int>(QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime()));
+}
+
+// The empty database with rows spread over many pages, one of which is then
+// overwritten with garbage.
+void Garbage_Page_Db_Install(const TempHome& home)
+{
+    home.Install_Empty_Db();
+    {
+        const SqliteConnectionCloser closer(QStringLiteral("filler"));
+        const QSqlDatabase db = Sqlite_Open(QStringLiteral("filler"), home.file(QStringLiteral("pet.mdb")));
+        Db_Execute(db, QStringLiteral("CREATE TABLE filler (b BLOB)"));
+        for (int i = 0; i < 100; ++i)
+            Db_Execute(db, QStringLiteral("INSERT INTO filler (b) VALUES (randomblob(1000))"));
+    }
+    QFile file(home.file(QStringLiteral("pet.mdb")));
+    file.open(QIODevice::ReadWrite);
+    constexpr qint64 kPage = 4096;
+    file.seek((file.size() / kPage - 2) * kPage);
+    file.write(QByteArray(kPage, '\x55'));
 }
 
 }  // namespace
@@ -123,6 +157,42 @@ TEST(DbFileLock, ALockFileThatGoesDuringTheWaitLetsTheCommandRunAfterTheWait)
     EXPECT_EQ(Read_File(home.file(kLockFile)), QByteArray("PC1\r\n"));
 }
 
+TEST(DbFileLock, ALockFileUntouchedForTenMinutesIsTakenOverAtOnce)
+{
+    TempHome home(QStringLiteral("PC1"));
+    for (const char* command : {"close", "delete", "open"}) {
+        Lock_File_Write(home, QStringLiteral("PC2"));
+        Last_Touched_Set(home.file(kLockFile), kDbLockStaleSeconds + 5);
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(DB_File_Lock(QString::fromUtf8(command), kDbLockFileName, 60), QString()) << command;
+        EXPECT_LT(Seconds_Since(timer), 30) << command;
+        EXPECT_EQ(QFileInfo::exists(home.file(kLockFile)), QByteArray(command) == "open") << command;
+    }
+    EXPECT_EQ(Read_File(home.file(kLockFile)), QByteArray("PC1\r\n"));
+
+    // Just under the age it is still the other PC's.
+    Lock_File_Write(home, QStringLiteral("PC2"));
+    Last_Touched_Set(home.file(kLockFile), kDbLockStaleSeconds - 30);
+    EXPECT_EQ(DB_File_Lock(QStringLiteral("open"), kDbLockFileName, 0.2), QStringLiteral("lock"));
+    EXPECT_EQ(Read_File(home.file(kLockFile)), QByteArray("PC2\r\n"));
+}
+
+TEST(DbFileLock, TouchingKeepsOnlyThisPcsLockFileFresh)
+{
+    TempHome home(QStringLiteral("PC1"));
+    for (const char* holder : {"PC1", "PC2"}) {
+        Lock_File_Write(home, QString::fromUtf8(holder));
+        Last_Touched_Set(home.file(kLockFile), kDbLockStaleSeconds - 60);
+        DB_File_Lock_Touch(kDbLockFileName);
+        EXPECT_EQ(Seconds_Untouched(home.file(kLockFile)) < 60, QByteArray(holder) == "PC1") << holder;
+        EXPECT_EQ(Read_File(home.file(kLockFile)), QByteArray(holder) + "\r\n");
+    }
+    QFile::remove(home.file(kLockFile));
+    DB_File_Lock_Touch(kDbLockFileName);
+    EXPECT_FALSE(QFileInfo::exists(home.file(kLockFile)));
+}
+
 TEST(DbBackup, OnlyOnTheBackupWeekdayAndOnceADay)
 {
     TempHome home;
@@ -166,7 +236,7 @@ TEST(DbBackup, TheTenNewestCopiesStayBesideTodaysOne)
     expected.sort();
     EXPECT_EQ(Backups(home), expected);
 
-    // Eleven copies on the next backup day: the oldest goes before the new copy.
+    // Eleven copies on the next backup day: the oldest goes once the new copy is there.
     Clock_Set(kWednesday.addDays(7));
     DB_Backup();
     EXPECT_FALSE(QFileInfo::exists(home.file(old[2])));
@@ -217,14 +287,16 @@ TEST(DbBackup, ADatabaseOfAnotherNameKeepsItsNameButThePetLockFile)
     EXPECT_EQ(Read_File(home.file(kLockFile)), QByteArray("PC2\r\n"));
 }
 
-TEST(DbBackup, AMissingDatabaseGivesTheMessageAndLeavesNothing)
+TEST(DbBackup, AMissingDatabaseGivesTheMessageWithItsCauseAndLeavesNothing)
 {
     TempHome home;
     Clock_Set(kWednesday);
     const auto before = home.Snapshot();
     MsgBoxRecorder boxes;
     DB_Backup();
-    ASSERT_EQ(boxes.prompts(), QStringList{kBackupFailedMessage});
+    ASSERT_EQ(boxes.prompts(),
+              QStringList{kBackupErrorMessage + QStringLiteral("\r\n14 unable to open database file (") +
+                          home.file(QStringLiteral("pet.mdb")) + QLatin1Char(')')});
     EXPECT_EQ(boxes.boxes().first().icon, MsgIcon::Exclamation);
     EXPECT_EQ(boxes.boxes().first().buttons, MsgButtons::Ok);
     EXPECT_TRUE(boxes.boxes().first().title.isEmpty());
@@ -244,6 +316,83 @@ TEST(DbBackup, OnTheBackupDayAMissingDatabaseGivesTheMessageThenEndsStartUp)
     MsgBoxRecorder boxes;
     NoWindows windows;
     EXPECT_THROW(Main(windows), FatalError);
-    EXPECT_EQ(boxes.prompts(), QStringList{kBackupFailedMessage});
+    ASSERT_EQ(boxes.prompts().size(), 1);
+    EXPECT_TRUE(boxes.prompts().first().startsWith(kBackupErrorMessage + QStringLiteral("\r\n")));
     EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("pet.mdb"))));
+}
+
+TEST(DbBackup, ADatabaseThatIsDamagedOrInUseIsNotCopiedAndNoCopyIsDeleted)
+{
+    const struct {
+        const char* name;
+        std::function<void(const TempHome&)> install;
+        bool in_use;
+    } cases[] = {
+        {"an empty file", [](const TempHome& home) { Write_File(home.file(QStringLiteral("pet.mdb")), {}); },
+         false},
+        {"no database",
+         [](const TempHome& home) {
+             Write_File(home.file(QStringLiteral("pet.mdb")), QByteArray(8192, 'x'));
+         },
+         false},
+        {"a garbage page", Garbage_Page_Db_Install, false},
+        {"held by another PC", [](const TempHome& home) { home.Install_Empty_Db(); }, true},
+    };
+    for (const auto& c : cases) {
+        TempHome home;
+        c.install(home);
+        const QStringList old = Old_Backups_Make(home, 12);
+        Clock_Set(kWednesday);
+        MsgBoxRecorder boxes;
+        {
+            std::optional<OtherPcHolding> other_pc;
+            if (c.in_use)
+                other_pc.emplace(OtherPcHolding::Hold::Exclusive);
+            DB_Backup();
+        }
+        EXPECT_EQ(Backups(home), old) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(home.file(kLockFile))) << c.name;
+        ASSERT_EQ(boxes.prompts().size(), 1) << c.name;
+        const QString message = boxes.prompts().first();
+        if (c.in_use) {
+            EXPECT_EQ(message, kBackupFailedMessage);
+        } else {
+            EXPECT_TRUE(message.startsWith(kBackupDamagedMessage + QStringLiteral("\r\n")))
+                << message.toStdString();
+            EXPECT_TRUE(message.contains(home.file(QStringLiteral("pet.mdb")) + QLatin1Char(')')))
+                << message.toStdString();
+        }
+    }
+}
+
+TEST(DbBackup, ThePartsThatKilledCopiesLeftGoAtTheNextBackupOfTheLockHolder)
+{
+    TempHome home(QStringLiteral("PC1"));
+    home.Install_Empty_Db();
+    const QStringList parts = {QStringLiteral("pet.mdb_B2024-01-03.partAb12Cd"),
+                               QStringLiteral("pet.mdb_B2024-01-03.partAb12Cd-journal")};
+    const QStringList others = {QStringLiteral("pet.mdb_B2024-01-03.partial"),
+                                QStringLiteral("clinic.mdb_B2024-01-03.partAb12Cd"),
+                                QStringLiteral("pet.mdb.partAb12Cd")};
+    for (const QString& name : parts + others)
+        Write_File(home.file(name), "left");
+
+    // While another PC holds the lock they may be its copy at work.
+    Lock_File_Write(home, QStringLiteral("PC2"));
+    db_lock_wait_seconds = 0.1;
+    Clock_Set(kWednesday);
+    DB_Backup();
+    db_lock_wait_seconds = 120;
+    for (const QString& name : parts)
+        EXPECT_TRUE(QFileInfo::exists(home.file(name))) << name.toStdString();
+
+    QFile::remove(home.file(kLockFile));
+    Clock_Set(kWednesday.addDays(7));
+    DB_Backup();
+    for (const QString& name : parts)
+        EXPECT_FALSE(QFileInfo::exists(home.file(name))) << name.toStdString();
+    for (const QString& name : others)
+        EXPECT_TRUE(QFileInfo::exists(home.file(name))) << name.toStdString();
+    for (const char* day : {"2024-01-10", "2024-01-17"})
+        EXPECT_TRUE(QFileInfo::exists(home.file(QStringLiteral("pet.mdb_B") + QLatin1String(day)))) << day;
 }
