@@ -6,10 +6,10 @@
 #include "core/widgets/input_boxes.h"
 #include "owners/pet_photos.h"
 #include "platform/database.h"
+#include "platform/widgets/shell_open.h"
 #include "platform/widgets/twips.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,8 +20,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QUrl>
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -46,12 +46,6 @@ constexpr int kCommentWidth = 1125;
 // A page holds five photos; a click beside the scroll bar's thumb turns it.
 constexpr int kPageStep = PhotoAlbum::kSlots;
 
-PhotoOpener& Photo_Opener()
-{
-    static PhotoOpener opener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    return opener;
-}
-
 QString Indexed(const char* name, int i)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
@@ -71,11 +65,6 @@ QStringList Dropped_Files(const QMimeData* data)
 }
 
 }  // namespace
-
-PhotoOpener Photo_Opener_Set(PhotoOpener opener)
-{
-    return std::exchange(Photo_Opener(), std::move(opener));
-}
 
 PhotoAlbum::PhotoAlbum(QWidget* frame) : QWidget(frame)
 {
@@ -247,7 +236,7 @@ void PhotoAlbum::HScroll1_Change()
 void PhotoAlbum::Picture1_DblClick(int index)
 {
     if (slot_entry_[index] >= 0)
-        Photo_Opener()(QUrl::fromLocalFile(Photo_Copy_Path(picture_list[slot_entry_[index]])));
+        Shell_Open(QUrl::fromLocalFile(Photo_Copy_Path(picture_list[slot_entry_[index]])));
 }
 
 void PhotoAlbum::Text2_Change(int index)

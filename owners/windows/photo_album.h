@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QStringList>
-#include <QUrl>
 #include <QWidget>
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -59,8 +57,3 @@ private:
     // The picture_list entry shown in each slot, -1 for an empty slot.
     std::array<int, kSlots> slot_entry_{};
 };
-
-// Opens a stored copy with the desktop's program for it. Tests replace it;
-// returns the opener it replaces. The default is QDesktopServices::openUrl.
-using PhotoOpener = std::function<void(const QUrl&)>;
-PhotoOpener Photo_Opener_Set(PhotoOpener opener);

@@ -5,6 +5,7 @@
 #include "owners/windows/photo_album.h"
 #include "platform/clock.h"
 #include "platform/database.h"
+#include "platform/widgets/shell_open.h"
 #include "tests/owners/photo_samples.h"
 #include "tests/owners/windows/photo_drop.h"
 #include "tests/support/db_fixtures.h"
@@ -197,10 +198,10 @@ private slots:
     {
         Add_Photo_With_Files(0);
         QList<QUrl> opened;
-        const PhotoOpener previous = Photo_Opener_Set([&opened](const QUrl& url) { opened << url; });
+        const ShellOpener previous = Shell_Opener_Set([&opened](const QUrl& url) { opened << url; });
         AlbumOnScreen screen;
         QTest::mouseDClick(screen.album->Picture1[0], Qt::LeftButton);
-        Photo_Opener_Set(previous);
+        Shell_Opener_Set(previous);
         QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(
                              home->file(QStringLiteral("JPEG/03-1234-5678_山田_ポチ_20240101_000000_2.jpg")))});
     }
