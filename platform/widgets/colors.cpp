@@ -9,6 +9,8 @@ QColor Ole_Color(quint32 value)
         return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
     const QPalette palette = QGuiApplication::palette();
     switch (value) {
+    case kColorScrollBar:
+        return palette.color(QPalette::Midlight);
     case kColorWindow:
         return palette.color(QPalette::Base);
     case kColorWindowText:
