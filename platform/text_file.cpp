@@ -17,7 +17,9 @@ constexpr const char* kCodePage = "windows-31j";
 QFileDevice::FileError Save_Atomic(const QString& path, const QByteArray& bytes, QString& error)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // commit() would not see a failure of its own final flush and rename a cut
+    // file over the old one, so the bytes are flushed first.
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
         return QFileDevice::NoError;
     error = file.errorString() + QStringLiteral(" (") + path + QLatin1Char(')');
     return file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();

@@ -1,5 +1,6 @@
 #include "platform/fatal_error.h"
 #include "platform/text_file.h"
+#include "tests/support/no_file_growth.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -93,4 +94,14 @@ TEST(TextFile, FailedWriteLeavesTheOldFileAndEndsWithTheError)
     ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("dir.txt")));
     EXPECT_THROW(Text_File_Write_Lines(home.file(QStringLiteral("dir.txt")), {QStringLiteral("x")}), FatalError);
     EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("dir.txt"))).isDir());
+
+    // A full disk: the bytes fail only when they leave the buffer.
+    const QString path = home.file(QStringLiteral("a.txt"));
+    Write_File(path, "old\r\n");
+    {
+        const NoFileGrowth full_disk;
+        EXPECT_THROW(Text_File_Write_Lines(path, {QStringLiteral("new")}), FatalError);
+    }
+    EXPECT_EQ(Read_File(path), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.txt")});
 }
