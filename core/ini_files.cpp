@@ -11,7 +11,6 @@ bool db_ini_weekday_changed = false;
 
 namespace {
 
-const QString kProgramIni = QStringLiteral("zolvaro.ini");
 const QString kDbIni = QStringLiteral("DB.ini");
 
 QString Separators_Unified(const QString& path)
@@ -70,6 +69,17 @@ QString Computer_Name_Check(const QString& name)
                             "環境変数 ZOLVARO_COMPUTER_NAME で別の名前を指定してください。");
 }
 
+std::optional<QString> Mdb_Name_Get(const QStringList& lines)
+{
+    std::optional<QString> path;
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(QLatin1Char(','));
+        if (fields.size() >= 2 && fields[0] == QLatin1String("mdb_name"))
+            path = fields[1];
+    }
+    return path;
+}
+
 void DB_Ini_Read()
 {
     db_setting.backup_weekday = QStringLiteral("4");
@@ -79,12 +89,9 @@ void DB_Ini_Read()
     db_ini_weekday_changed = false;
 
     if (const auto lines = Text_File_Read_Lines(app_path + kProgramIni)) {
-        for (const QString& line : *lines) {
-            const QStringList fields = line.split(QLatin1Char(','));
-            if (fields.size() < 2 || fields[0] != QLatin1String("mdb_name"))
-                continue;
-            db_setting.db_folder = GetPath(fields[1]);
-            db_setting.db_file = GetFilename(fields[1]);
+        if (const auto path = Mdb_Name_Get(*lines)) {
+            db_setting.db_folder = GetPath(*path);
+            db_setting.db_file = GetFilename(*path);
         }
     }
 

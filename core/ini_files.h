@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 struct DbSettingRec {
     QString backup_weekday;       // "1" (Sunday) to "7" (Saturday)
@@ -13,6 +15,15 @@ extern DbSettingRec db_setting;
 
 // True while a backup weekday chosen on this PC is not yet in "DB.ini".
 extern bool db_ini_weekday_changed;
+
+// The name of the program ini file in the program folder.
+inline const QString kProgramIni = QStringLiteral("zolvaro.ini");
+
+// The database path that the lines of "zolvaro.ini" give: the second field of
+// the last line whose first field is exactly "mdb_name" (case counts), so the
+// path ends at its first ",". Lines without a second field carry no path and
+// are skipped; "mdb_name," gives the empty path. Nothing when no line gives one.
+std::optional<QString> Mdb_Name_Get(const QStringList& lines);
 
 // Fills db_setting from the defaults, "zolvaro.ini" in the program folder and
 // "DB.ini" in the database folder. A line that cannot be used is skipped.

@@ -45,6 +45,24 @@ void Write_Lines(const QString& path, const QStringList& lines)
 
 }  // namespace
 
+TEST(MdbNameGet, TheLastLineThatCarriesAPathWins)
+{
+    const struct {
+        QStringList lines;
+        std::optional<QString> path;
+    } cases[] = {
+        {{}, std::nullopt},
+        {{"", "mdb_name", "MDB_NAME,/x/a.mdb", "Mdb_name,/x/b.mdb", "other,/y.mdb"}, std::nullopt},
+        {{"mdb_name,/srv/a.mdb", "other", "mdb_name,/srv/b.mdb"}, "/srv/b.mdb"},
+        {{"mdb_name,/srv/clinic/a,b"}, "/srv/clinic/a"},
+        {{"mdb_name,/srv/a.mdb", "mdb_name,"}, ""},
+        {{"mdb_name,/srv/a.mdb", "mdb_name", ""}, "/srv/a.mdb"},
+        {{"mdb_name, /srv/Pet.MDB "}, " /srv/Pet.MDB "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Mdb_Name_Get(c.lines), c.path) << c.lines.join(QLatin1Char('|')).toStdString();
+}
+
 TEST(DbIniRead, WithoutFilesTheDefaultsStand)
 {
     TempHome home;
