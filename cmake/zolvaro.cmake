@@ -7,6 +7,8 @@ set(ZOLVARO_WARNINGS -Wall -Wextra -Wpedantic)
 function(zolvaro_library name dir)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  # A folder's main.cpp belongs to its executable.
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(NOT sources)
     set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()

@@ -95,9 +95,9 @@ QString Cp932_Round_Trip(const QString& text)
     return Cp932_Decode(Cp932_Encode(text));
 }
 
-std::optional<QStringList> Text_File_Read_Lines(const QString& path)
+std::optional<QStringList> Text_File_Read_Lines(const QString& path, QString* error)
 {
-    const auto raw_lines = Text_File_Read_Raw_Lines(path);
+    const auto raw_lines = Text_File_Read_Raw_Lines(path, error);
     if (!raw_lines)
         return std::nullopt;
     QStringList lines;
@@ -107,14 +107,17 @@ std::optional<QStringList> Text_File_Read_Lines(const QString& path)
     return lines;
 }
 
-std::optional<QList<QByteArray>> Text_File_Read_Raw_Lines(const QString& path)
+std::optional<QList<QByteArray>> Text_File_Read_Raw_Lines(const QString& path, QString* error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    }
 
     QList<QByteArray> lines;
     qsizetype start = 0;

@@ -25,10 +25,11 @@ QString Cp932_First_Unencodable(const QString& text);
 QString Cp932_Round_Trip(const QString& text);
 
 // The lines of a file, split at CR LF, CR or LF; a final line end adds no line.
-// Empty when the file is missing or cannot be read.
-std::optional<QStringList> Text_File_Read_Lines(const QString& path);
+// Empty when the file is missing or cannot be read; error (when given) then
+// gets the reason.
+std::optional<QStringList> Text_File_Read_Lines(const QString& path, QString* error = nullptr);
 // The same lines as they are in the file, not decoded.
-std::optional<QList<QByteArray>> Text_File_Read_Raw_Lines(const QString& path);
+std::optional<QList<QByteArray>> Text_File_Read_Raw_Lines(const QString& path, QString* error = nullptr);
 
 // The error of a text that code page 932 cannot hold.
 constexpr int kUnencodableText = 5;

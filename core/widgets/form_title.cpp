@@ -2,9 +2,8 @@
 
 #include "core/app_state.h"
 #include "core/forms_state.h"
+#include "platform/widgets/window_icon.h"
 
-#include <QFileInfo>
-#include <QIcon>
 #include <QWidget>
 
 namespace {
@@ -101,10 +100,5 @@ void Form_Title_Set(QWidget* window)
     const QString title = row && !row->title.isNull() ? row->title : window->windowTitle();
     window->setWindowTitle(kProgramCaption + QStringLiteral(" - ") + title);
 
-    const QString icon_file = app_path + QStringLiteral("zolvaro.ico");
-    if (QFileInfo(icon_file).isFile()) {
-        const QIcon icon(icon_file);
-        if (!icon.availableSizes().isEmpty())
-            window->setWindowIcon(icon);
-    }
+    Window_Icon_Set(window, app_path + kProgramIcon);
 }
