@@ -74,14 +74,14 @@ QFont Book_Font(const char* windows_name, bool bold = false)
 QLabel* Caption(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                 int height)
 {
-    auto* label = Control_Place(new QLabel(text, parent), name, left, top, width, height);
+    auto* label = Place(new QLabel(text, parent), name, left, top, width, height);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
 
 QLabel* Name_Box(QWidget* parent, const QString& name, int left, int top)
 {
-    auto* label = Control_Place(new QLabel(parent), name, left, top, 2085, 255);
+    auto* label = Place(new QLabel(parent), name, left, top, 2085, 255);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return label;
 }
@@ -119,18 +119,18 @@ void Form5::Layout_Build()
     Header_Build(client);
 
     const QFont grid_font = Book_Font("ＭＳ Ｐゴシック");
-    tab_page_ = Control_Place(new QFrame(client), QStringLiteral("tab_page"), kTabStripLeft,
-                              kTabStripTop + kTabBarHeight, 0, 0);
+    tab_page_ = Place(new QFrame(client), QStringLiteral("tab_page"), kTabStripLeft,
+                      kTabStripTop + kTabBarHeight, 0, 0);
     tab_page_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    TabStrip1 = Control_Place(new QTabBar(client), QStringLiteral("TabStrip1"), kTabStripLeft, kTabStripTop,
-                              0, kTabBarHeight);
+    TabStrip1 = Place(new QTabBar(client), QStringLiteral("TabStrip1"), kTabStripLeft, kTabStripTop, 0,
+                      kTabBarHeight);
     TabStrip1->setUsesScrollButtons(false);
     TabStrip1->setDrawBase(false);
     for (int category = 0; category < kCategoryCount; ++category)
         TabStrip1->addTab(QString());
 
     Grid_Meisai =
-        Control_Place(new FlexGrid(client), QStringLiteral("Grid_Meisai"), kCalendarLeft, kCalendarTop, 0, 0);
+        Place(new FlexGrid(client), QStringLiteral("Grid_Meisai"), kCalendarLeft, kCalendarTop, 0, 0);
     Grid_Meisai->setFont(grid_font);
     Grid_Meisai->setAccessibleName(QStringLiteral("予約表"));
     Grid_Meisai->setCols(kBookDays + 1);
@@ -164,17 +164,17 @@ void Form5::Layout_Build()
 void Form5::Header_Build(QWidget* client)
 {
     const QFont font = Book_Font("ＭＳ Ｐゴシック");
-    Frame1 = Control_Place(new QGroupBox(client), QStringLiteral("Frame1"), 30, 30, 3105, 1155);
+    Frame1 = Place(new QGroupBox(client), QStringLiteral("Frame1"), 30, 30, 3105, 1155);
     Label3 = Caption(client, QStringLiteral("Label3"), QStringLiteral("飼主名"), 180, 240, 675, 225);
     owner_name = Name_Box(client, QStringLiteral("owner_name"), 930, 210);
     Label4 = Caption(client, QStringLiteral("Label4"), QStringLiteral("ペット名"), 210, 510, 645, 225);
     pet_name = Name_Box(client, QStringLiteral("pet_name"), 930, 480);
     Label1 = Caption(client, QStringLiteral("Label1"), QStringLiteral("表示年度"), 60, 840, 825, 225);
-    Combo1 = Control_Place(new QComboBox(client), QStringLiteral("Combo1"), 930, 780, 975, 300);
+    Combo1 = Place(new QComboBox(client), QStringLiteral("Combo1"), 930, 780, 975, 300);
     Label1->setBuddy(Combo1);
     Combo1->setAccessibleName(Label1->text());
-    Command1 = Control_Place(new QPushButton(QStringLiteral("今日へ移動"), client),
-                             QStringLiteral("Command1"), 1920, 780, 1095, 285);
+    Command1 = Place(new QPushButton(QStringLiteral("今日へ移動"), client), QStringLiteral("Command1"), 1920,
+                     780, 1095, 285);
     Command1->setAutoDefault(false);
     QPalette palette = Command1->palette();
     palette.setColor(QPalette::Button, Ole_Color(kColorButton));

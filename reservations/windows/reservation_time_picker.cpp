@@ -27,15 +27,14 @@ Form8::Form8(QWidget* parent)
     setWindowTitle(QStringLiteral("Form8"));
     setFixedSize(Twips_Size(990, 2520));
 
-    Label1 = Control_Place(new QLabel(QStringLiteral("予約時間"), this), QStringLiteral("Label1"), 30, 30,
-                           915, 180);
+    Label1 = Place(new QLabel(QStringLiteral("予約時間"), this), QStringLiteral("Label1"), 30, 30, 915, 180);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setAutoFillBackground(true);
     QPalette palette = Label1->palette();
     palette.setColor(QPalette::Window, Ole_Color(kColorLabel));
     Label1->setPalette(palette);
 
-    List1 = Control_Place(new QListWidget(this), QStringLiteral("List1"), 30, 240, 915, 2190);
+    List1 = Place(new QListWidget(this), QStringLiteral("List1"), 30, 240, 915, 2190);
     Label1->setBuddy(List1);
     List1->setAccessibleName(Label1->text());
 
