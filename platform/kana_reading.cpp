@@ -17,6 +17,14 @@ bool Is_Hiragana(QChar c)
     return c.unicode() >= 0x3041 && c.unicode() <= 0x3096;
 }
 
+// The text between words, its narrow blanks as full-width ones.
+QString Blanks_Full_Width(const QByteArray& utf8)
+{
+    QString blanks = QString::fromUtf8(utf8);
+    blanks.replace(QLatin1Char(' '), QChar(0x3000));
+    return blanks;
+}
+
 }  // namespace
 
 struct KanaReader::Engine {
@@ -67,7 +75,7 @@ QString KanaReader::reading(const QString& text) const
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
             continue;
         const qsizetype at = node->surface - start;
-        result += QString::fromUtf8(sentence.mid(done, at - done));  // the blanks before the word
+        result += Blanks_Full_Width(sentence.mid(done, at - done));
         done = at + node->length;
 
         const QStringList features = QString::fromUtf8(node->feature).split(QLatin1Char(','));
@@ -75,7 +83,7 @@ QString KanaReader::reading(const QString& text) const
         const bool known = features.size() > kReadingField && features[kReadingField] != QLatin1String("*");
         result += known ? To_Full_Width_Katakana(features[kReadingField]) : To_Full_Width_Katakana(surface);
     }
-    result += QString::fromUtf8(sentence.mid(done));
+    result += Blanks_Full_Width(sentence.mid(done));
     return result;
 }
 

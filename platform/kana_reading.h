@@ -6,7 +6,7 @@
 // Readings of Japanese text in full-width katakana, from MeCab and its
 // dictionary. Words the dictionary does not know keep their own characters,
 // with hiragana and half-width katakana turned into full-width katakana;
-// blanks stay where they are.
+// blanks stay where they are, each as the full-width blank.
 class KanaReader {
 public:
     // Arguments as MeCab takes them; empty: the system's mecabrc.
