@@ -1,14 +1,31 @@
 #include "platform/msgbox.h"
 
+#include <QList>
 #include <cstdio>
 
 namespace {
 
-// Without a window layer the box goes to standard error and takes its first button.
+// Without a window layer the box goes to standard error and takes its default button.
 MsgResult Console_MsgBox(const MsgBoxRequest& request)
 {
     std::fprintf(stderr, "%s\n", request.prompt.toLocal8Bit().constData());
-    return MsgBox_First_Button(request.buttons);
+    return MsgBox_Default_Answer(request);
+}
+
+// The answers of the buttons, in their order on the box.
+QList<MsgResult> Button_Answers(MsgButtons buttons)
+{
+    switch (buttons) {
+        case MsgButtons::OkCancel:
+            return {MsgResult::Ok, MsgResult::Cancel};
+        case MsgButtons::YesNo:
+            return {MsgResult::Yes, MsgResult::No};
+        case MsgButtons::YesNoCancel:
+            return {MsgResult::Yes, MsgResult::No, MsgResult::Cancel};
+        case MsgButtons::Ok:
+            break;
+    }
+    return {MsgResult::Ok};
 }
 
 MsgBoxHandler& Current_Handler()
@@ -19,14 +36,17 @@ MsgBoxHandler& Current_Handler()
 
 }  // namespace
 
-MsgResult MsgBox_First_Button(MsgButtons buttons)
+MsgResult MsgBox_Default_Answer(const MsgBoxRequest& request)
 {
-    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::Yes : MsgResult::Ok;
+    // A default past the last button is the first, as on Windows.
+    const QList<MsgResult> answers = Button_Answers(request.buttons);
+    return answers.value(static_cast<qsizetype>(request.default_button), answers.front());
 }
 
-MsgResult MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title)
+MsgResult MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title,
+                 MsgDefault default_button)
 {
-    return Current_Handler()(MsgBoxRequest{prompt, buttons, icon, title});
+    return Current_Handler()(MsgBoxRequest{prompt, buttons, icon, title, default_button});
 }
 
 MsgBoxHandler MsgBox_Handler_Set(MsgBoxHandler handler)

@@ -8,21 +8,24 @@
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgIcon { None, Stop, Question, Exclamation, Information };
 enum class MsgResult { Ok, Cancel, Yes, No };
+// The button that Enter presses, counted in the order of MsgButtons.
+enum class MsgDefault { First, Second, Third };
 
 struct MsgBoxRequest {
     QString prompt;
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
     QString title;  // empty: the program's own name
+    MsgDefault default_button = MsgDefault::First;
 };
 
 using MsgBoxHandler = std::function<MsgResult(const MsgBoxRequest&)>;
 
-MsgResult MsgBox(const QString& prompt, MsgButtons buttons = MsgButtons::Ok,
-                 MsgIcon icon = MsgIcon::None, const QString& title = {});
+MsgResult MsgBox(const QString& prompt, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
+                 const QString& title = {}, MsgDefault default_button = MsgDefault::First);
 
-// The answer of a box whose first button is taken.
-MsgResult MsgBox_First_Button(MsgButtons buttons);
+// The answer of a box whose default button is taken.
+MsgResult MsgBox_Default_Answer(const MsgBoxRequest& request);
 
 // Installs the handler and returns the one it replaces.
 MsgBoxHandler MsgBox_Handler_Set(MsgBoxHandler handler);

@@ -29,6 +29,21 @@ QMessageBox::Icon Box_Icon(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButton Standard_Button(MsgResult answer)
+{
+    switch (answer) {
+    case MsgResult::Yes:
+        return QMessageBox::Yes;
+    case MsgResult::No:
+        return QMessageBox::No;
+    case MsgResult::Cancel:
+        return QMessageBox::Cancel;
+    case MsgResult::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
 MsgResult Show_Box(const MsgBoxRequest& request)
 {
     // Texts break their lines with CR LF, as Windows boxes show them.
@@ -50,6 +65,7 @@ MsgResult Show_Box(const MsgBoxRequest& request)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    box.setDefaultButton(Standard_Button(MsgBox_Default_Answer(request)));
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MsgResult::Yes;

@@ -6,7 +6,7 @@ MsgBoxRecorder::MsgBoxRecorder()
         boxes_.append(request);
         if (!answers_.isEmpty())
             return answers_.takeFirst();
-        return MsgBox_First_Button(request.buttons);
+        return MsgBox_Default_Answer(request);
     });
 }
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // Records every message box while it lives and answers with the queued
-// results (the first button when none is queued).
+// results (the default button when none is queued).
 class MsgBoxRecorder {
 public:
     MsgBoxRecorder();
