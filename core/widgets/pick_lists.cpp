@@ -4,15 +4,53 @@
 #include "platform/database.h"
 
 #include <QComboBox>
+#include <algorithm>
+
+namespace {
+
+struct Entry {
+    QVariant rowid;
+    QString text;
+};
+
+// The list's entries, oldest first.
+QList<Entry> Entries(const QString& list)
+{
+    QList<Entry> entries;
+    Recordset rs(main_db(),
+                 QStringLiteral("SELECT rowid, code_text FROM code_table WHERE code = ? ORDER BY rowid"),
+                 {list});
+    for (; !rs.eof(); rs.move_next())
+        entries.append(Entry{rs.value(0), rs.text(1)});
+    return entries;
+}
+
+// Entries compare and sort with their case folded, as the old database's texts did.
+int Compare(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive);
+}
+
+// The first entry equal to text, or none.
+QVariant Entry_Of(const QString& list, const QString& text)
+{
+    for (const Entry& entry : Entries(list)) {
+        if (Compare(entry.text, text) == 0)
+            return entry.rowid;
+    }
+    return QVariant();
+}
+
+}  // namespace
 
 void Combo_Item_Load(QComboBox* combo)
 {
     combo->clear();
-    Recordset rs(main_db(),
-                 QStringLiteral("SELECT code_text FROM code_table WHERE code = ? ORDER BY code_text"),
-                 {combo->objectName()});
-    for (; !rs.eof(); rs.move_next())
-        combo->addItem(rs.text(0));
+    QList<Entry> entries = Entries(combo->objectName());
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return Compare(a.text, b.text) < 0; });
+    for (const Entry& entry : entries)
+        combo->addItem(entry.text);
     combo->setCurrentIndex(-1);
     combo->setEditText(QString());
 }
@@ -22,16 +60,16 @@ void Combo_Item_Add(QComboBox* combo)
     const QString text = combo->currentText();
     if (text.isEmpty())
         return;
-    Db_Execute(main_db(),
-               QStringLiteral("INSERT INTO code_table (code, code_text) SELECT ?, ? WHERE NOT EXISTS"
-                              " (SELECT 1 FROM code_table WHERE code = ? AND code_text = ?)"),
-               {combo->objectName(), text, combo->objectName(), text});
+    Transaction transaction(main_db());
+    if (!Entry_Of(combo->objectName(), text).isValid())
+        Db_Execute(main_db(), QStringLiteral("INSERT INTO code_table (code, code_text) VALUES (?, ?)"),
+                   {combo->objectName(), text});
+    transaction.commit();
 }
 
 void Combo_Item_Delete(QComboBox* combo)
 {
-    Db_Execute(main_db(),
-               QStringLiteral("DELETE FROM code_table WHERE rowid = (SELECT rowid FROM code_table"
-                              " WHERE code = ? AND code_text = ? ORDER BY rowid LIMIT 1)"),
-               {combo->objectName(), combo->currentText()});
+    const QVariant rowid = Entry_Of(combo->objectName(), combo->currentText());
+    if (rowid.isValid())
+        Db_Execute(main_db(), QStringLiteral("DELETE FROM code_table WHERE rowid = ?"), {rowid});
 }

@@ -67,6 +67,20 @@ private slots:
         QCOMPARE(search.currentIndex(), -1);
     }
 
+    void entriesCompareAndSortWithTheirCaseFolded()
+    {
+        PickBox kind(QStringLiteral("pet_kind"));
+        for (const char* text : {"Shiba", "shiba", "SHIBA", "poodle", "Ａｋｉｔａ", "ａｋｉｔａ", "Beagle"})
+            kind.add(QString::fromUtf8(text));
+        Combo_Item_Load(&kind);
+        QCOMPARE(Items(kind), QStringList({"Beagle", "poodle", "Shiba", "Ａｋｉｔａ"}));
+
+        kind.setEditText(QStringLiteral("sHiBa"));
+        Combo_Item_Delete(&kind);
+        Combo_Item_Load(&kind);
+        QCOMPARE(Items(kind), QStringList({"Beagle", "poodle", "Ａｋｉｔａ"}));
+    }
+
     void deleteRemovesOneEqualEntry()
     {
         PickBox color(QStringLiteral("pet_color_of_hair"));
