@@ -9,6 +9,8 @@ std::array<PictureRec, kPictureListMax + 1> picture_list;
 void Picture_List_Load()
 {
     picture_list.fill(PictureRec{});
+    if (owner_record.found != -1 || pet_record.found != -1)
+        return;
     Recordset rs(main_db(),
                  QStringLiteral("SELECT owner_tel1, owner_name, pet_name, yyyymmdd, hhmmss, comment"
                                 " FROM picture_table WHERE owner_tel1 = ? AND pet_name = ?"

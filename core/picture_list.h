@@ -18,7 +18,8 @@ inline constexpr int kPictureListMax = 100;
 extern std::array<PictureRec, kPictureListMax + 1> picture_list;
 
 // Lists the photos of owner_record's owner_tel1 and pet_record's pet_name,
-// oldest first from entry 0: the first 100 by date and time.
+// oldest first from entry 0: the first 100 by date and time. Lists nothing
+// unless both records hold a row read from the database.
 void Picture_List_Load();
 // Writes every listed entry back to its row (same owner, pet, date and time);
 // an entry whose row has gone is skipped.

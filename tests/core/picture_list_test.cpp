@@ -32,8 +32,10 @@ protected:
     {
         Open_Current_Db(home);
         Owner_Record_Clear(owner_record);
+        owner_record.found = -1;
         owner_record.owner_tel1 = QStringLiteral("03-1111");
         Pet_Record_Clear(pet_record);
+        pet_record.found = -1;
         pet_record.pet_name = QStringLiteral("ポチ");
     }
 
@@ -76,6 +78,19 @@ TEST_F(PictureList, APetWithoutPhotosListsNothingAndWritesNothing)
     const auto before = home.Snapshot();
     Picture_Comment_Update();
     EXPECT_EQ(home.Snapshot(), before);
+}
+
+TEST_F(PictureList, APetNotLoadedListsNothing)
+{
+    // A new pet of the owner: the record is empty but keeps the last pet's name.
+    Add_Photo(QStringLiteral("03-1111"), QStringLiteral("ポチ"), QStringLiteral("20240101"),
+              QStringLiteral("000000"));
+    for (int* found : {&pet_record.found, &owner_record.found}) {
+        *found = 0;
+        Picture_List_Load();
+        EXPECT_EQ(picture_list[0].owner_tel1, QString());
+        *found = -1;
+    }
 }
 
 TEST_F(PictureList, CommentsGoBackToTheirOwnRows)

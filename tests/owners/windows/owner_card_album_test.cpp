@@ -55,6 +55,19 @@ private slots:
         QCOMPARE(Comment_Stored(), QStringLiteral("元気"));
     }
 
+    void aCardForANewPetListsNoneOfTheLastPetsPhotos()
+    {
+        Pet_With_Photo();
+        pet_record.found = 0;  // as the main window's "ペット" leaves it, the last pet's name kept
+
+        Form1 card;
+        QVERIFY(!card.album->Text1->isEnabled());
+        QVERIFY(!card.album->Frame12[0]->isVisibleTo(&card));
+        card.album->Text2[0]->insertPlainText(QStringLiteral("別のペット"));
+        card.done(QDialog::Rejected);
+        QCOMPARE(Comment_Stored(), QString());
+    }
+
     void aDeleteClosesTheAlbumAndKeepsItsComments_data()
     {
         QTest::addColumn<bool>("owner");
