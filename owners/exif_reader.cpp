@@ -12,6 +12,7 @@ namespace {
 constexpr int32_t kExifIfdTag = 34665;
 constexpr int kTextLimit = 61;
 constexpr int kEntrySize = 12;
+constexpr int kPointerSize = 4;  // the next directory's offset after the entries
 
 const QString kOutOfRange = QStringLiteral("Subscript out of range");
 
@@ -131,6 +132,11 @@ qint64 clsExifReader::Bytes_Available(qint64 position) const
     return position < 0 || position >= file_bytes.size() ? 0 : file_bytes.size() - position;
 }
 
+qint64 clsExifReader::File_Bytes_Left(qint64 position) const
+{
+    return std::max<qint64>(0, Bytes_Available(position) - 1);  // without the zero byte added after the file
+}
+
 uint32_t clsExifReader::Bytes_At(qint64 position, int count) const
 {
     if (!IsIntelOrder())
@@ -154,13 +160,14 @@ void clsExifReader::ReadIfd(qint64 position)
     QSet<qint64> visited;
     while (true) {
         visited.insert(position);
-        // A directory whose entries run past the end of the file is read as
-        // far as it goes, and the chain after it is not followed.
+        // A directory whose entries or next pointer run past the end of the
+        // file is read as far as it goes, and the chain after it is not followed.
         bool whole = Bytes_Available(position) >= 2;
         qint64 n = whole ? Bytes_At(position, 2) : 0;
-        const qint64 room = std::max<qint64>(0, (Bytes_Available(position + 2) - 4) / kEntrySize);
+        const qint64 after_entries = File_Bytes_Left(position + 2) - kPointerSize;
+        const qint64 room = after_entries < 0 ? -1 : after_entries / kEntrySize;
         if (n > room) {
-            n = room;
+            n = std::max<qint64>(room, 0);
             whole = false;
         }
         if (!whole && !Continue_After({9, kOutOfRange}))

@@ -45,7 +45,8 @@ private:
     QVariant Value_Elsewhere(const ExifTagRec& rec, int unit) const;
 
     uint32_t Bytes_At(qint64 position, int count) const;  // in the file's byte order
-    qint64 Bytes_Available(qint64 position) const;
+    qint64 Bytes_Available(qint64 position) const;  // the zero byte after the file included
+    qint64 File_Bytes_Left(qint64 position) const;
 
     QString file_name;
     bool loaded = false;

@@ -274,6 +274,25 @@ TEST(ExifReader, DamageAsksWhetherToGoOnAndKeepsWhatWasRead)
     }
 }
 
+TEST(ExifReader, ADirectoryCutInItsNextPointerIsIncomplete)
+{
+    TempHome home;
+    ExifFile f(true);
+    f.chain = {{}};  // IFD0 without entries: its count ends at byte 22, its next pointer at 26
+    const QByteArray whole = f.Bytes();
+    const struct {
+        int length;
+        int boxes;
+    } cases[] = {{22, 1}, {23, 1}, {24, 1}, {25, 1}, {26, 0}};
+    for (const auto& c : cases) {
+        MsgBoxRecorder boxes;
+        clsExifReader reader;
+        EXPECT_TRUE(reader.Load(Write_Jpeg(home, whole.left(c.length)))) << c.length;
+        EXPECT_EQ(boxes.boxes().size(), c.boxes) << c.length;
+        EXPECT_FALSE(reader.Tag(0).isValid()) << c.length;
+    }
+}
+
 TEST(ExifReader, TruncatedAndCorruptedFilesNeverHangOrCrash)
 {
     TempHome home;
