@@ -3,6 +3,7 @@
 #include "core/date_helpers.h"
 #include "core/leading_number.h"
 #include "core/number_format.h"
+#include "platform/text_file.h"
 
 #include <QRegularExpression>
 
@@ -51,6 +52,8 @@ int Input_Rule_Breaks(const QString& text, int rules)
     if ((rules & kRuleMaxLength) && text.size() > (rules & kRuleLengthMask))
         ++breaks;
     if ((rules & kRuleDate) && !text.isEmpty() && !Date_From_Text(text).isValid())
+        ++breaks;
+    if ((rules & kRuleCp932) && !Cp932_Can_Encode(text))
         ++breaks;
     return breaks;
 }

@@ -5,6 +5,7 @@
 
 // Rule bits of an input box check (Input_Check); the low four bits are the
 // maximum length, read only with kRuleMaxLength.
+inline constexpr int kRuleCp932 = 0x200;      // every character has a code page 932 form (Cp932_Map applied)
 inline constexpr int kRuleKatakana = 0x100;   // katakana and the full-width blank only
 inline constexpr int kRuleRequired = 0x80;    // not empty
 inline constexpr int kRuleMaxLength = 0x40;   // at most (rules & kRuleLengthMask) characters

@@ -1,12 +1,32 @@
 #include "core/widgets/input_boxes.h"
 
 #include "core/text_helpers.h"
+#include "platform/text_file.h"
 #include "platform/widgets/colors.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTextEdit>
+
+namespace {
+
+// Writes a text that means the same as the box's own, so its change signals stay quiet.
+void Box_Text_Set(QWidget* box, const QString& text)
+{
+    const QSignalBlocker blocker(box);
+    if (auto* edit = qobject_cast<QLineEdit*>(box))
+        edit->setText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(box))
+        combo->setEditText(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        plain->setPlainText(text);
+    else if (auto* rich = qobject_cast<QTextEdit*>(box))
+        rich->setPlainText(text);
+}
+
+}  // namespace
 
 QString Box_Text(const QWidget* box)
 {
@@ -39,6 +59,11 @@ QColor Box_Back_Color(const QWidget* box)
 
 bool Input_Check(QWidget* box, int rules)
 {
+    if (rules & kRuleCp932) {
+        const QString mapped = Cp932_Map(Box_Text(box));
+        if (mapped != Box_Text(box))
+            Box_Text_Set(box, mapped);
+    }
     if (Input_Rule_Breaks(Box_Text(box), rules) == 0)
         return true;
     Box_Back_Color_Set(box, kColorInputError);

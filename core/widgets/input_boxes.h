@@ -17,6 +17,8 @@ QColor Box_Back_Color(const QWidget* box);
 // Checks the box's text by the rule bits of core/text_helpers.h. A box that
 // breaks a rule is painted red and false comes back; a box that passes keeps
 // its colour, so callers restore the normal colour before they check again.
+// With kRuleCp932 the box's text is first written in the code page's own
+// forms (Cp932_Map), which raises no change signal of the box.
 bool Input_Check(QWidget* box, int rules);
 
 // Selects the whole text, so that typing replaces it.

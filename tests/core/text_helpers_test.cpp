@@ -57,6 +57,12 @@ TEST(InputRuleBreaks, CountsEachBrokenRule)
         {"ア イ", 0x100, 1},
         {"ポチ", 0x180, 0},
         {"", 0x180, 1},
+        // Code page 932: the look-alikes have forms of their own, emoji, Hangul and 𠮷 none.
+        {"健診〜予約 1−2", 0x200, 0},
+        {"元気😀", 0x200, 1},
+        {"한글", 0x280, 1},
+        {"𠮷野家", 0x200, 1},
+        {"", 0x280, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Input_Rule_Breaks(QString::fromUtf8(c.text), c.rules), c.breaks)

@@ -1,9 +1,10 @@
-#include "core/text_helpers.h"
 #include "core/widgets/input_boxes.h"
+#include "core/text_helpers.h"
 #include "platform/widgets/colors.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <memory>
 
@@ -84,6 +85,26 @@ private slots:
         static_cast<QComboBox*>(box.get())->setCurrentIndex(0);
         QVERIFY(!Input_Check(box.get(), 0x100));
         QCOMPARE(box->palette().color(QPalette::Button), Ole_Color(kColorInputError));
+    }
+
+    void theCodePageRuleWritesTheCodePagesFormsQuietly()
+    {
+        for (const QString& kind : {QStringLiteral("line"), QStringLiteral("editable")}) {
+            const auto box = Box_With(kind, QStringLiteral("1−2〜3"));
+            int changes = 0;
+            if (auto* edit = qobject_cast<QLineEdit*>(box.get()))
+                connect(edit, &QLineEdit::textChanged, [&changes] { ++changes; });
+            else
+                connect(static_cast<QComboBox*>(box.get()), &QComboBox::editTextChanged,
+                        [&changes] { ++changes; });
+            QVERIFY(Input_Check(box.get(), kRuleRequired | kRuleCp932));
+            QCOMPARE(Box_Text(box.get()), QStringLiteral("1－2～3"));
+            QCOMPARE(changes, 0);
+        }
+        QPlainTextEdit memo(QStringLiteral("〜\n元気😀"));
+        QVERIFY(!Input_Check(&memo, kRuleCp932));
+        QCOMPARE(memo.toPlainText(), QStringLiteral("～\n元気😀"));
+        QCOMPARE(Box_Back_Color(&memo), Ole_Color(kColorInputError));
     }
 
     void textSelectAllSelectsTheWholeText()
