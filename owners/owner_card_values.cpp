@@ -21,12 +21,18 @@ double Stored_Number(const QString& stored)
 QString Pet_Age_Text(const QString& birthday, const QDate& today)
 {
     const QDate born = Date_From_Text(birthday);
-    if (!born.isValid())
+    if (!born.isValid() || born > today)
         return QString();
     const int months = 12 * (today.year() - born.year()) + (today.month() - born.month());
     // Whole years, rounded down.
     const int years = static_cast<int>(std::floor(months / 12.0));
     return QStringLiteral("( %1才 )").arg(years);
+}
+
+bool Birthday_After(const QString& birthday, const QDate& today)
+{
+    const QDate born = Date_From_Text(birthday);
+    return born.isValid() && born > today;
 }
 
 QString Reading_Full_Width(const QString& text)
@@ -77,6 +83,12 @@ QStringList Pet_Changed_Fields(const PetRec& shown, const PetRec& stored)
     if (known_rabies && shown.pet_rabies != stored.pet_rabies)
         changed << QStringLiteral("pet_rabies");
     return changed;
+}
+
+QString Owner_Overwrite_Question(const QString& stored_name)
+{
+    return QStringLiteral("この電話番号は「") + stored_name +
+           QStringLiteral("」様で登録済みです。上書きしますか？");
 }
 
 QString Owner_Delete_Question(const QString& tel, const QString& name)

@@ -10,8 +10,11 @@
 
 // "( n才 )" for a stored birthday (yyyymmdd or yyyy?mm?dd): whole years of the
 // months between the birth month and this month, the days not counted. ""
-// when the birthday is empty or no date.
+// when the birthday is empty, no date or after today.
 QString Pet_Age_Text(const QString& birthday, const QDate& today);
+
+// True when the birthday is a date after today: the card refuses it.
+bool Birthday_After(const QString& birthday, const QDate& today);
 
 // A reading as the card keeps it: hiragana and half-width katakana become
 // full-width katakana, and every other narrow character (letters, digits,
@@ -37,6 +40,10 @@ QStringList Owner_Changed_Fields(const OwnerRec& shown, const OwnerRec& stored);
 // none). pet_blood_type is never reported; "pet_rabies" is reported when the
 // stored option is one of the three and is not the one ticked.
 QStringList Pet_Changed_Fields(const PetRec& shown, const PetRec& stored);
+
+// The question before a save overwrites the owner stored under the typed
+// telephone number while the card shows another owner or none.
+QString Owner_Overwrite_Question(const QString& stored_name);
 
 // Questions and status contexts of the delete commands.
 QString Owner_Delete_Question(const QString& tel, const QString& name);

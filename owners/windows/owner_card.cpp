@@ -431,8 +431,10 @@ void Form1::Form_Load()
         Combo_Item_Load(pick.list);
     Category_Buttons_Enable(false);
     Status_Set(Message_Get(QStringLiteral("N000-101"), QString()));
-    if (owner_record.found == -1)
+    if (owner_record.found == -1) {
         owner_show();
+        shown_owner_tel_ = owner_record.owner_tel1;
+    }
     if (pet_record.found == -1) {
         pet_show();
         Category_Buttons_Enable(true);
@@ -641,7 +643,10 @@ bool Form1::owner_check()
     owner_color_reset();
     bool passed = true;
     for (QLineEdit* box : {owner_tel1, owner_addr2, owner_addr1, owner_post, owner_name_kana, owner_name})
-        passed = Input_Check(box, kRuleRequired) && passed;
+        passed = Input_Check(box, kRuleRequired | kRuleCp932) && passed;
+    // What prints, searches and goes into text files holds only what code page 932 can.
+    for (QLineEdit* box : {owner_tel2, owner_no})
+        passed = Input_Check(box, kRuleCp932) && passed;
     return passed;
 }
 
@@ -651,11 +656,19 @@ bool Form1::pet_check()
     bool passed = true;
     for (QWidget* box : std::initializer_list<QWidget*>{pet_animal_kind, pet_kind, pet_sex, pet_color_of_hair,
                                                         pet_name, pet_doctor})
-        passed = Input_Check(box, kRuleRequired) && passed;
+        passed = Input_Check(box, kRuleRequired | kRuleCp932) && passed;
     // A valid date when not empty; the length bits are not asked for.
     constexpr int kDateRules = kRuleDate | 0x8;
     for (const DateBox& date : date_boxes_)
         passed = Input_Check(date.box, kDateRules) && passed;
+    if (Birthday_After(pet_birthday->text(), Clock_Today())) {
+        Back_Color_Set(pet_birthday, kColorInputError);
+        passed = false;
+    }
+    for (QWidget* box : std::initializer_list<QWidget*>{pet_food, pet_char_phys, pet_weight,
+                                                        pet_health_insurance_no, pet_blood_type, pet_memo,
+                                                        pet_rabies_entry_no, pet_rabies_injection_no})
+        passed = Input_Check(box, kRuleCp932) && passed;
     return passed;
 }
 
@@ -722,6 +735,8 @@ bool Form1::pet_diff_mark()
 
 void Form1::Command1_Click()
 {
+    const OwnerRec owner_before = owner_record;
+    const PetRec pet_before = pet_record;
     owner_color_reset();
     Owner_Record_Clear(owner_record);
     pet_color_reset();
@@ -735,6 +750,13 @@ void Form1::Command1_Click()
 
     const QString tel = owner_tel1->text();
     const QString name = pet_name->text();
+    if (!Owner_Overwrite_Confirmed(tel)) {
+        // Nothing is stored; the card keeps its texts and what it had loaded.
+        owner_record = owner_before;
+        pet_record = pet_before;
+        Status_Set(Message_Get(QStringLiteral("N000-999"), QStringLiteral("反映")));
+        return;
+    }
     {
         // The pick-list entries, the owner and the pet are stored together or not at all.
         Transaction transaction(main_db());
@@ -752,6 +774,7 @@ void Form1::Command1_Click()
 
     Status_Set(Owner_Read(tel, QStringLiteral("="), owner_record));
     owner_show();
+    shown_owner_tel_ = owner_record.found == -1 ? owner_record.owner_tel1 : QString();
     Status_Set(Pet_Read(tel, name, QStringLiteral("eq"), owner_record, pet_record));
     Pet_Schedule_Read(owner_record.owner_tel1, pet_record.pet_name);
     pet_show();
@@ -759,6 +782,17 @@ void Form1::Command1_Click()
         Saved_Pet_Parts_Enable(true);
     if (StatusBar1_Panel1->text().isEmpty())
         Status_Set(Message_Get(QStringLiteral("N000-000"), QStringLiteral("入力情報を反映しました。")));
+}
+
+bool Form1::Owner_Overwrite_Confirmed(const QString& tel) const
+{
+    if (tel == shown_owner_tel_)
+        return true;
+    OwnerRec stored;
+    Owner_Read(tel, QStringLiteral("="), stored);
+    return stored.found != -1 ||
+           MsgBox(Owner_Overwrite_Question(stored.owner_name), MsgButtons::YesNo, MsgIcon::Question,
+                  QStringLiteral("確認"), MsgDefault::Second) == MsgResult::Yes;
 }
 
 void Form1::owner_delete_Click()
@@ -780,6 +814,7 @@ void Form1::owner_delete_Click()
         return;
     }
     Status_Set(Message_Get(QStringLiteral("N000-003"), Owner_Delete_Context(tel, name)));
+    shown_owner_tel_.clear();
     Owner_Record_Clear(owner_record);
     Pet_Record_Clear(pet_record);
     owner_clear();
@@ -816,37 +851,45 @@ void Form1::Saved_Pet_Parts_Enable(bool enabled)
     album->picture_init();
 }
 
+bool Form1::Owner_And_Pet_Loaded() const
+{
+    return owner_record.found == -1 && pet_record.found == -1;
+}
+
 void Form1::Command5_Click(int index)
 {
-    if (owner_record.found != -1 || pet_record.found != -1)
+    if (!Owner_And_Pet_Loaded())
         return;
     const QDate today = Clock_Today();
     reserve_kind = index;
     reserve_yyyy = QStringLiteral("%1").arg(today.year(), 4, 10, QLatin1Char('0'));
     reserve_mm = QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0'));
     reserve_dd = QStringLiteral("%1").arg(today.day(), 2, 10, QLatin1Char('0'));
-    reservation_window_show(ReservationWindow::Table);
-    Pet_Redraw_After_Reservations();
+    if (reservation_window_show(ReservationWindow::Table))
+        Pet_Redraw_After_Reservations();
 }
 
 void Form1::Command5_MouseUp(int index)
 {
+    if (!Owner_And_Pet_Loaded())
+        return;
     reserve_kind = index;
     work_date = reservation_come[index]->text();
-    reservation_window_show(ReservationWindow::Quick);
-    Pet_Redraw_After_Reservations();
+    if (reservation_window_show(ReservationWindow::Quick))
+        Pet_Redraw_After_Reservations();
 }
 
 // Where the reservation table (Table) and the quick reservation (Quick) are
-// shown modally for reserve_kind and the current owner and pet. The card
-// hands neither window a lock: its own stays until the card closes. The
-// quick reservation does not exist yet, so it opens nothing.
-void Form1::reservation_window_show(ReservationWindow window)
+// shown modally for reserve_kind and the current owner and pet; true when a
+// window was shown. The card hands neither window a lock: its own stays until
+// the card closes. The quick reservation does not exist yet, so it opens nothing.
+bool Form1::reservation_window_show(ReservationWindow window)
 {
-    if (window == ReservationWindow::Table) {
-        Form5 book(this);
-        book.exec();
-    }
+    if (window != ReservationWindow::Table)
+        return false;
+    Form5 book(this);
+    book.exec();
+    return true;
 }
 
 void Form1::Pet_Redraw_After_Reservations()
@@ -859,6 +902,7 @@ void Form1::Pet_Redraw_After_Reservations()
 
 void Form1::mnu_owner_clear_Click()
 {
+    shown_owner_tel_.clear();
     Owner_Record_Clear(owner_record);
     owner_clear();
 }
@@ -935,6 +979,10 @@ void Form1::pet_health_insurance_Click()
 
 void Form1::Pick_List_Add_Click(const PickList& pick)
 {
+    if (!Input_Check(pick.list, kRuleCp932)) {
+        Status_Set(Message_Get(QStringLiteral("E300-000"), QString()));
+        return;
+    }
     const QString text = pick.list->currentText();
     Combo_Item_Add(pick.list);
     Combo_Item_Load(pick.list);

@@ -168,11 +168,15 @@ private:
     bool Card_Action(const std::function<void()>& action);
 
     void Command1_Click();
+    // True when the save may write the owner row of tel: the card shows that
+    // stored owner, no owner has the number yet, or the user agrees to overwrite.
+    bool Owner_Overwrite_Confirmed(const QString& tel) const;
     void owner_delete_Click();
     void pet_delete_Click();
     void Command5_Click(int index);
     void Command5_MouseUp(int index);
-    void reservation_window_show(ReservationWindow window);
+    bool Owner_And_Pet_Loaded() const;
+    bool reservation_window_show(ReservationWindow window);
     void Pet_Redraw_After_Reservations();
     void mnu_all_clear_Click();
     void mnu_owner_clear_Click();
@@ -193,4 +197,5 @@ private:
     std::array<DateBox, 5> date_boxes_{};
     QList<QWidget*> select_all_boxes_;
     QLineEdit* calendar_box_ = nullptr;  // the date box the calendar was last opened for
+    QString shown_owner_tel_;            // the stored owner the boxes show; "" for a new owner
 };

@@ -17,9 +17,21 @@ TEST(OwnerCardValues, AgeCountsMonthsFromYearAndMonthAlone)
         {"", ""},
         {"20201301", ""},  // no such month
         {"2020", ""},
+        {"20210101", "( 0才 )"},  // born today
+        {"20210102", ""},         // not born yet
+        {"20940101", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Pet_Age_Text(QString::fromUtf8(c.birthday), today), QString::fromUtf8(c.age)) << c.birthday;
+}
+
+TEST(OwnerCardValues, OnlyABirthdayAfterTodayIsRefused)
+{
+    const QDate today(2021, 1, 1);
+    for (const char* birthday : {"2021.01.02", "20940101"})
+        EXPECT_TRUE(Birthday_After(QString::fromUtf8(birthday), today)) << birthday;
+    for (const char* birthday : {"2021.01.01", "2020.12.31", "", "2021.02.30"})
+        EXPECT_FALSE(Birthday_After(QString::fromUtf8(birthday), today)) << birthday;
 }
 
 TEST(OwnerCardValues, ReadingBecomesFullWidthKatakana)

@@ -266,6 +266,141 @@ private slots:
         QCOMPARE(Row_Count(QStringLiteral("pet_table")), 1);
     }
 
+    void aBirthdayAfterTodayIsRefused_data()
+    {
+        QTest::addColumn<QString>("birthday");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("tomorrow") << QStringLiteral("2021.01.02") << false;
+        QTest::newRow("in 73 years") << QStringLiteral("2094.01.01") << false;
+        QTest::newRow("today") << QStringLiteral("2021.01.01") << true;
+    }
+    void aBirthdayAfterTodayIsRefused()
+    {
+        QFETCH(QString, birthday);
+        QFETCH(bool, saved);
+        Form1 card;
+        Fill_New_Card(card);
+        card.pet_birthday->setText(birthday);
+        QTest::mouseClick(card.Command1, Qt::LeftButton);
+        QCOMPARE(card.StatusBar1_Panel1->text(), saved ? kSaved : kRefused);
+        QCOMPARE(Painted(card.pet_birthday, kColorInputError), !saved);
+        QCOMPARE(Row_Count(QStringLiteral("pet_table")), saved ? 1 : 0);
+    }
+
+    void theBoxesAreSavedInTheCodePagesForms()
+    {
+        Form1 card;
+        Fill_New_Card(card);
+        card.owner_name->setText(QStringLiteral("山田〜"));
+        card.owner_name_kana->setText(QStringLiteral("ヤマダ"));
+        card.owner_addr1->setText(QStringLiteral("東京都千代田区1−2−3"));
+        card.pet_kind->setCurrentText(QStringLiteral("柴−ミックス"));
+        card.pet_memo->setPlainText(QStringLiteral("健診〜予約"));
+
+        QTest::mouseClick(card.Command1, Qt::LeftButton);
+        QCOMPARE(card.StatusBar1_Panel1->text(), kSaved);
+        QCOMPARE(owner_record.owner_name, QStringLiteral("山田～"));
+        QCOMPARE(owner_record.owner_name_kana,
+                 QStringLiteral("ヤマダ"));  // not emptied by the name's new form
+        QCOMPARE(owner_record.owner_addr1, QStringLiteral("東京都千代田区1－2－3"));
+        QCOMPARE(Stored_Pet(QStringLiteral("pet_memo")), QStringLiteral("健診～予約"));
+        QCOMPARE(Stored_Pet(QStringLiteral("pet_kind")), QStringLiteral("柴－ミックス"));
+        QCOMPARE(Row_Count(QStringLiteral("code_table"), QStringLiteral("code_text = ?"),
+                           {QStringLiteral("柴－ミックス")}),
+                 1);
+        QCOMPARE(card.owner_addr1->text(), QStringLiteral("東京都千代田区1－2－3"));
+    }
+
+    void aTextTheCodePageCannotHoldIsRefused_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("kanji outside the code page")
+            << QStringLiteral("owner_name") << QStringLiteral("𠮷田");
+        QTest::newRow("emoji in the memo") << QStringLiteral("pet_memo") << QStringLiteral("元気😀");
+        QTest::newRow("hangul") << QStringLiteral("pet_food") << QStringLiteral("사료");
+        QTest::newRow("emoji in the mobile number") << QStringLiteral("owner_tel2") << QStringLiteral("📱090");
+        QTest::newRow("emoji in a pick list") << QStringLiteral("pet_kind") << QStringLiteral("柴🐕");
+    }
+    void aTextTheCodePageCannotHoldIsRefused()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        Form1 card;
+        Fill_New_Card(card);
+        QWidget* widget = card.findChild<QWidget*>(box);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            edit->setText(text);
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+            memo->setPlainText(text);
+        else
+            qobject_cast<QComboBox*>(widget)->setCurrentText(text);
+        card.owner_name_kana->setText(QStringLiteral("ヤマダ"));  // a new name empties it
+
+        QTest::mouseClick(card.Command1, Qt::LeftButton);
+        QCOMPARE(card.StatusBar1_Panel1->text(), kRefused);
+        QCOMPARE(Painted_Boxes(card, kColorInputError), QStringList{box});
+        QCOMPARE(Row_Count(QStringLiteral("owner_table")), 0);
+        QCOMPARE(Row_Count(QStringLiteral("code_table"), QStringLiteral("code LIKE 'pet_%'")), 0);
+    }
+
+    void aNumberTakenByAnotherOwnerIsOverwrittenOnlyWhenAgreed_data()
+    {
+        QTest::addColumn<QString>("opened");  // the owner the card was opened for; "" for a new owner
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("new owner") << QString() << true;
+        QTest::newRow("another owner") << QStringLiteral("03-9999-0000") << true;
+        QTest::newRow("the stored owner") << kTel << false;
+    }
+    void aNumberTakenByAnotherOwnerIsOverwrittenOnlyWhenAgreed()
+    {
+        QFETCH(QString, opened);
+        QFETCH(bool, asked);
+        Add_Owner(kTel, QStringLiteral("山田太郎"));
+        Add_Owner(QStringLiteral("03-9999-0000"), QStringLiteral("鈴木"));
+        if (!opened.isEmpty())
+            Owner_Read(opened, QStringLiteral("="), owner_record);
+        Form1 card;
+        Fill_New_Card(card);  // types 03-1234-5678 after what the card shows
+        card.owner_tel1->setText(kTel);
+        card.owner_name->setText(QStringLiteral("山田花子"));
+        card.owner_name_kana->setText(QStringLiteral("ヤマダ"));
+        const QString stored_name = QStringLiteral("owner_name");
+
+        // Nobody answers: No is the default, and nothing is stored.
+        MsgBoxRecorder boxes;
+        QTest::mouseClick(card.Command1, Qt::LeftButton);
+        if (asked) {
+            QCOMPARE(
+                boxes.prompts(),
+                QStringList{QStringLiteral("この電話番号は「山田太郎」様で登録済みです。上書きしますか？")});
+            QCOMPARE(boxes.boxes()[0].buttons, MsgButtons::YesNo);
+            QCOMPARE(boxes.boxes()[0].default_button, MsgDefault::Second);
+            QCOMPARE(card.StatusBar1_Panel1->text(), QStringLiteral("N000-999 反映処理を中断しました。"));
+            QCOMPARE(
+                Stored(QStringLiteral("owner_table"), stored_name, QStringLiteral("owner_tel1 = ?"), {kTel}),
+                QStringLiteral("山田太郎"));
+            QCOMPARE(Row_Count(QStringLiteral("pet_table")), 0);
+            QCOMPARE(Row_Count(QStringLiteral("code_table"), QStringLiteral("code LIKE 'pet_%'")), 0);
+            QCOMPARE(card.owner_name->text(), QStringLiteral("山田花子"));
+            QCOMPARE(owner_record.found, opened.isEmpty() ? 0 : -1);
+            QCOMPARE(owner_record.owner_tel1, opened);
+
+            boxes.answer(MsgResult::Yes);
+            QTest::mouseClick(card.Command1, Qt::LeftButton);
+            QCOMPARE(boxes.boxes().size(), 2);
+        } else {
+            QVERIFY(boxes.boxes().isEmpty());
+        }
+        QCOMPARE(card.StatusBar1_Panel1->text(), kSaved);
+        QCOMPARE(Stored(QStringLiteral("owner_table"), stored_name, QStringLiteral("owner_tel1 = ?"), {kTel}),
+                 QStringLiteral("山田花子"));
+
+        // The card now shows the stored owner: saving again asks nothing.
+        QTest::mouseClick(card.Command1, Qt::LeftButton);
+        QCOMPARE(boxes.boxes().size(), asked ? 2 : 0);
+    }
+
     void aSaveThatFailsHalfWayStoresNothing()
     {
         Db_Execute(main_db(), QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON pet_table"
@@ -485,7 +620,7 @@ private slots:
         QCOMPARE(reserve_kind, -1);
     }
 
-    void theCategoryButtonsHandOverAndRedrawThePet()
+    void theCategoryButtonsHandOverAndRedrawOnlyAfterAWindow()
     {
         Schedule_Kind_Names_Init();
         Add_Stored_Owner_With_Pet();
@@ -495,6 +630,14 @@ private slots:
         Form1 card;
         card.owner_lock = std::move(lock);
         card.pet_weight->setText(QStringLiteral("99"));
+
+        // The quick reservation does not exist yet: the right click hands over and redraws nothing.
+        QTest::mouseClick(card.Command5[1], Qt::RightButton);
+        QCOMPARE(reserve_kind, 1);
+        QCOMPARE(work_date, QStringLiteral("2020.11.20"));
+        QTest::mouseClick(card.Command5[0], Qt::RightButton);
+        QCOMPARE(work_date, kNoDate);
+        QCOMPARE(card.pet_weight->text(), QStringLiteral("99"));
 
         // The book opens on the button's category and today; a visit marked
         // there is the last visit on the card once the book has closed.
@@ -518,11 +661,15 @@ private slots:
         // The book was handed no lock: the card's stays until the card closes.
         QCOMPARE(Row_Count(QStringLiteral("owner_lock_table")), 1);
 
+        // A refused save empties the records: the right click then does nothing either.
+        card.owner_addr2->clear();
+        QTest::mouseClick(card.Command1, Qt::LeftButton);
+        QCOMPARE(card.StatusBar1_Panel1->text(), kRefused);
+        reserve_kind = -1;
         QTest::mouseClick(card.Command5[1], Qt::RightButton);
-        QCOMPARE(reserve_kind, 1);
-        QCOMPARE(work_date, QStringLiteral("2021.01.01"));
-        QTest::mouseClick(card.Command5[0], Qt::RightButton);
-        QCOMPARE(work_date, kNoDate);
+        QCOMPARE(reserve_kind, -1);
+        QCOMPARE(card.pet_name->text(), QStringLiteral("ポチ"));
+        QCOMPARE(card.reservation_come[1]->text(), QStringLiteral("2021.01.01"));
         card.done(QDialog::Rejected);
         QCOMPARE(Row_Count(QStringLiteral("owner_lock_table")), 0);
     }
