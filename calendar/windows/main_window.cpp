@@ -319,6 +319,7 @@ void Form2::Search_Panel_Build(QWidget* panel)
     panel->setMinimumSize(Twips_Size(kGridLeft + kGridWidth, kKanaTop + 2 * kKanaRowHeight + 630 + 60));
 
     Grid_DB = Place(new FlexGrid(panel), QStringLiteral("Grid_DB"), kGridLeft, 0, kGridWidth, kGridHeight);
+    Grid_DB->view()->setAccessibleName(QStringLiteral("検索結果"));
 
     connect(Command6, &QPushButton::clicked, this, Db_Slot([this] { Command6_Click(); }));
     connect(tel_no, &QLineEdit::returnPressed, this, Db_Slot([this] { Command6_Click(); }));

@@ -13,6 +13,7 @@
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/twips.h"
 
+#include <QAbstractItemView>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -283,6 +284,7 @@ void MonthCalendar::Day_Tabs_Create()
 
     Grid_Today_Event = new FlexGrid(Frame7);
     Grid_Today_Event->setObjectName(QStringLiteral("Grid_Today_Event"));
+    Grid_Today_Event->view()->setAccessibleName(QStringLiteral("ｽｹｼﾞｭｰﾙ"));
     Grid_Today_Event->move(kTodayEventPlace);
     Grid_Today_Event->setFixedCols(0);
     Grid_Today_Event->setToolTip(QStringLiteral("ﾀﾞﾌﾞﾙｸﾘｯｸでｽｹｼﾞｭｰﾙを再表示します。"));

@@ -236,7 +236,8 @@ void Form1::Owner_Section_Build(QWidget* client)
     owner_name = Text_Box(owner, QStringLiteral("owner_name"), kLeftBox, row1, 2400);
     owner_name_kana = Text_Box(owner, QStringLiteral("owner_name_kana"), 4200, row1, 3660);
     Caption(owner, QStringLiteral("名前(ﾌﾘｶﾞﾅ）"), kLeftLabel, row1, kLabelWidth, owner_name);
-    owner_name_kana->setAccessibleName(QStringLiteral("名前(ﾌﾘｶﾞﾅ）"));
+    owner_name->setAccessibleName(QStringLiteral("名前"));
+    owner_name_kana->setAccessibleName(QStringLiteral("ﾌﾘｶﾞﾅ"));
     owner_post = Text_Box(owner, QStringLiteral("owner_post"), kLeftBox, row2, 1200);
     owner_post->setToolTip(QStringLiteral("ハイフンを入れて入力して下さい。"));
     Caption(owner, QStringLiteral("郵便番号"), kLeftLabel, row2, kLabelWidth, owner_post);
@@ -280,11 +281,15 @@ void Form1::Pet_Section_Build(QWidget* client)
         auto* list = Place(new QComboBox(Frame2), pet, name, kLeftBox, top, 1500, kPetRowHeight);
         list->setEditable(true);
         list->setInsertPolicy(QComboBox::NoInsert);
-        Caption(pet, QString::fromUtf8(place.label), kLeftLabel, top, kLabelWidth, list);
+        const QString label = QString::fromUtf8(place.label);
+        Caption(pet, label, kLeftLabel, top, kLabelWidth, list);
+        list->lineEdit()->setAccessibleName(label);
         auto* add =
             Button(pet, name + QStringLiteral("_add"), QStringLiteral("登"), 3150, top, 300, kPetRowHeight);
         auto* remove = Button(pet, name + QStringLiteral("_delete"), QStringLiteral("削"), 3465, top, 300,
                               kPetRowHeight);
+        add->setAccessibleName(label + QStringLiteral(" 登録"));
+        remove->setAccessibleName(label + QStringLiteral(" 削除"));
         this->*place.list = list;
         this->*place.add = add;
         this->*place.remove = remove;
@@ -327,7 +332,8 @@ void Form1::Pet_Section_Build(QWidget* client)
     pet_health_insurance_limit =
         Place(new QLineEdit(Frame2), pet, QStringLiteral("pet_health_insurance_limit"), 6540, row(4), 1020,
               kPetRowHeight);
-    pet_health_insurance_limit->setAccessibleName(QStringLiteral("保険番号/期限"));
+    pet_health_insurance_no->setAccessibleName(QStringLiteral("保険番号"));
+    pet_health_insurance_limit->setAccessibleName(QStringLiteral("保険期限"));
 
     Frame3 = Place(new QGroupBox(QStringLiteral("狂犬病"), Frame2), pet, QStringLiteral("Frame3"), 7680, 2190,
                    3660, 1620);

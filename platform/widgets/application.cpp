@@ -2,6 +2,7 @@
 
 #include "platform/fatal_error.h"
 #include "platform/msgbox.h"
+#include "platform/widgets/accessible_names.h"
 
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -84,6 +85,7 @@ ZolvaroApplication::ZolvaroApplication(int& argc, char** argv) : QApplication(ar
 {
     setApplicationName(QStringLiteral("zolvaro"));
     Qt_Japanese_Install();
+    Accessible_Names_Install();
 }
 
 bool ZolvaroApplication::notify(QObject* receiver, QEvent* event)

@@ -11,6 +11,7 @@
 #include "core/widgets/flex_grid.h"
 #include "owners/windows/owner_card.h"
 #include "platform/clock.h"
+#include "platform/widgets/accessible_names.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/twips.h"
 #include "reservations/windows/reservation_book.h"
@@ -19,6 +20,7 @@
 #include "tests/support/other_pc.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -611,6 +613,31 @@ private slots:
         QCOMPARE(tabs->pos(), QPoint(Twips(Pixels_To_Twips(before.x()) + 72), before.y()));
         QTest::keyClick(tabs, Qt::Key_Right, Qt::ControlModifier);
         QCOMPARE(tabs->pos(), QPoint(Twips(Pixels_To_Twips(before.x()) + 72), before.y()));
+    }
+
+    void theSearchInputsAndListsAreNamedByTheirLabels()
+    {
+        Accessible_Names_Install();
+        Form2 form;
+        const auto name = [](QWidget* input) {
+            return QAccessible::queryAccessibleInterface(input)->text(QAccessible::Name);
+        };
+        // Named by their labels, not by the values they hold.
+        const std::pair<QWidget*, QString> inputs[] = {
+            {form.key_kind, QStringLiteral("検索項目")},
+            {form.tel_no, QStringLiteral("検索文字")},
+            {form.Combo2, QStringLiteral("一致条件")},
+            {form.Combo3, QStringLiteral("年")},
+            {form.Combo4, QStringLiteral("月")},
+            {form.Combo5, QStringLiteral("日")},
+            {form.Combo6, QStringLiteral("状態")},
+            {form.Combo7, QStringLiteral("内容")},
+            {form.Grid_DB->view(), QStringLiteral("検索結果")},
+            {form.month_calendar->Grid_Today_Event->view(), QStringLiteral("ｽｹｼﾞｭｰﾙ")},
+        };
+        for (const auto& [input, label] : inputs)
+            QCOMPARE(name(input), label);
+        QCOMPARE(form.key_kind->currentText(), QStringLiteral("電話番号"));
     }
 
     void aMouseMoveOverTheBareWindowResetsTheMonthButtons()

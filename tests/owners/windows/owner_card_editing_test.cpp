@@ -6,11 +6,14 @@
 #include "owners/windows/owner_card.h"
 #include "platform/clock.h"
 #include "platform/kana_reading.h"
+#include "platform/widgets/accessible_names.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/twips.h"
 #include "tests/core/record_rows.h"
 #include "tests/owners/windows/owner_card_fixture.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -50,6 +54,9 @@ QPoint Calendar_Place(int left, int top)
 class OwnerCardEditingTest : public QObject {
     Q_OBJECT
 private slots:
+    // As the program's start-up does, before any window is built.
+    void initTestCase() { Accessible_Names_Install(); }
+
     void init()
     {
         home_ = std::make_unique<TempHome>();
@@ -232,6 +239,53 @@ private slots:
         QCOMPARE(Entries(card.pet_kind), QStringList{QStringLiteral("柴")});
         QCOMPARE(card.pet_kind->currentText(), QString());
         QCOMPARE(Entries(card.pet_sex), QStringList{});
+    }
+
+    void aPickListEntryIsAddedInTheCodePagesFormsOrNotAtAll()
+    {
+        Form1& card = *card_;
+        card.pet_kind->setCurrentText(QStringLiteral("柴〜"));
+        QTest::mouseClick(card.pet_kind_add, Qt::LeftButton);
+        QCOMPARE(Entries(card.pet_kind), QStringList{QStringLiteral("柴～")});
+
+        card.pet_kind->setCurrentText(QStringLiteral("柴🐕"));
+        QTest::mouseClick(card.pet_kind_add, Qt::LeftButton);
+        QCOMPARE(card.StatusBar1_Panel1->text(), QStringLiteral("E300-000 入力値不正、または未入力です。"));
+        QCOMPARE(Box_Back_Color(card.pet_kind), Ole_Color(kColorInputError));
+        QCOMPARE(Row_Count(QStringLiteral("code_table"), QStringLiteral("code = 'pet_kind'")), 1);
+    }
+
+    void everyInputHasANameOfItsOwn()
+    {
+        Form1& card = *card_;
+        card.pet_kind->setCurrentText(QStringLiteral("柴"));  // a value is no name
+        const auto name = [](QWidget* box) {
+            return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+        };
+        QStringList names;
+        for (QWidget* box : card.findChildren<QWidget*>()) {
+            const bool input = qobject_cast<QAbstractButton*>(box) || qobject_cast<QLineEdit*>(box) ||
+                               qobject_cast<QComboBox*>(box) || qobject_cast<QPlainTextEdit*>(box);
+            if (!input || !box->isVisibleTo(&card))
+                continue;
+            // A pick list's typing box is named as its list.
+            if (auto* list = qobject_cast<QComboBox*>(box->parentWidget()); list && list->lineEdit() == box) {
+                QCOMPARE(name(box), name(list));
+                continue;
+            }
+            QVERIFY2(!name(box).isEmpty(), qPrintable(box->objectName()));
+            QVERIFY2(!names.contains(name(box)), qPrintable(name(box)));
+            names << name(box);
+        }
+        QCOMPARE(name(card.pet_kind), QStringLiteral("品種"));
+        QCOMPARE(name(card.pet_kind_add), QStringLiteral("品種 登録"));
+        QCOMPARE(name(card.pet_kind_delete), QStringLiteral("品種 削除"));
+        QCOMPARE(name(card.owner_name), QStringLiteral("名前"));
+        QCOMPARE(name(card.owner_name_kana), QStringLiteral("ﾌﾘｶﾞﾅ"));
+        QCOMPARE(name(card.pet_health_insurance_no), QStringLiteral("保険番号"));
+        QCOMPARE(name(card.pet_health_insurance_limit), QStringLiteral("保険期限"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(card.pet_kind)->text(QAccessible::Value),
+                 QStringLiteral("柴"));
     }
 
     void leavingThePostalCodeFillsTheAddress()

@@ -1,0 +1,8 @@
+#pragma once
+
+// Screen readers and test tools find an input by its accessible name. Qt on
+// Linux names a combo box by its current value; once this is installed a
+// combo box is named like any other input (its accessible name, else its
+// buddy label's text) and gives its value apart. Install after the
+// application object exists; a second call changes nothing.
+void Accessible_Names_Install();
