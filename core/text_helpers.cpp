@@ -58,6 +58,13 @@ int Input_Rule_Breaks(const QString& text, int rules)
     return breaks;
 }
 
+bool Flag_Is_Set(const QString& stored)
+{
+    bool ok = false;
+    const double value = stored.trimmed().toDouble(&ok);
+    return ok && value == 1;
+}
+
 QString Null_To_Str(const QVariant& value)
 {
     return value.isNull() ? QString() : value.toString();

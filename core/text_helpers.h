@@ -17,6 +17,10 @@ inline constexpr int kRuleLengthMask = 0xF;
 // character outside the katakana set counts once. 0 means it passes.
 int Input_Rule_Breaks(const QString& text, int rules);
 
+// A stored flag (a check box, owner_dm): true when it reads as the number 1
+// ("1", " 1", "1.0"); "", "0" and words are off.
+bool Flag_Is_Set(const QString& stored);
+
 // "" for a null value, else the value as text.
 QString Null_To_Str(const QVariant& value);
 

@@ -40,11 +40,6 @@ QString Reading_Full_Width(const QString& text)
     return To_Full_Width_Katakana(Narrow_To_Wide(text));
 }
 
-bool Flag_Is_Set(const QString& stored)
-{
-    return Stored_Number(stored) == 1;
-}
-
 QString Flag_Text(bool checked)
 {
     return checked ? QStringLiteral("1") : QStringLiteral("0");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records.h"
+#include "core/text_helpers.h"
 
 #include <QDate>
 #include <QString>
@@ -21,8 +22,6 @@ bool Birthday_After(const QString& birthday, const QDate& today);
 // signs, blanks) its full-width form.
 QString Reading_Full_Width(const QString& text);
 
-// A stored check-box flag: true when it reads as the number 1.
-bool Flag_Is_Set(const QString& stored);
 // The stored text of a check box: "1" ticked, "0" not.
 QString Flag_Text(bool checked);
 
