@@ -229,6 +229,8 @@ public:
     // Puts row order[r] into row r; colours move with their rows.
     void reorder(const std::vector<int>& order)
     {
+        if (std::is_sorted(order.begin(), order.end()))
+            return;  // every row stays
         std::vector<int> new_row(rows_);
         std::vector<QString> cells(cells_.size());
         for (int r = 0; r < rows_; ++r) {

@@ -4,6 +4,7 @@
 #include "platform/widgets/colors.h"
 
 #include <QStringList>
+#include <numeric>
 
 namespace {
 
@@ -110,4 +111,32 @@ std::vector<int> Grid_Sort(FlexGrid* grid, int col, int row)
     for (int number = 1; number < grid->rows(); ++number)
         grid->setTextMatrix(number, 0, QString::number(number));
     return order;
+}
+
+void Grid_Layout_Set(FlexGrid* grid, int cols, int first, std::span<const GridColumn> columns)
+{
+    grid->setRows(grid->fixedRows());
+    grid->setCols(cols);
+    for (int col = 0; col < cols; ++col) {
+        const int listed = col - first;
+        const bool shown = listed >= 0 && listed < static_cast<int>(columns.size());
+        grid->setTextMatrix(0, col, shown ? QString::fromUtf16(columns[listed].heading) : QString());
+        grid->setColWidth(col, shown ? columns[listed].width : 0);
+    }
+}
+
+void Grid_Rows_Keep(FlexGrid* grid, const std::function<bool(int row)>& keep)
+{
+    const int first = grid->fixedRows();
+    std::vector<int> order(first);
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<int> dropped;
+    for (int row = first; row < grid->rows(); ++row)
+        (keep(row) ? order : dropped).push_back(row);
+    if (dropped.empty())
+        return;
+    const int kept = static_cast<int>(order.size());
+    order.insert(order.end(), dropped.begin(), dropped.end());
+    grid->reorderRows(order);
+    grid->setRows(kept);
 }

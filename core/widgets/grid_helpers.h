@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <span>
 #include <vector>
 
 class FlexGrid;
@@ -31,3 +33,17 @@ void Grid_Select_Clear(FlexGrid* grid);
 // row, for FlexGrid::reorderRows on a grid that follows this one); empty
 // when nothing was sorted.
 std::vector<int> Grid_Sort(FlexGrid* grid, int col, int row);
+
+// A column of a list layout: its heading and its width in twips.
+struct GridColumn {
+    const char16_t* heading;
+    int width;
+};
+
+// Empties the grid to its heading row and gives it cols columns: the listed
+// columns from column `first` on, every other one with no heading and width 0.
+void Grid_Layout_Set(FlexGrid* grid, int cols, int first, std::span<const GridColumn> columns);
+
+// Removes the data rows that keep(row) refuses, in one pass; the rows kept
+// move up in their order, with their colours.
+void Grid_Rows_Keep(FlexGrid* grid, const std::function<bool(int row)>& keep);

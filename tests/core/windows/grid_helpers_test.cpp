@@ -284,6 +284,33 @@ private slots:
         QCOMPARE(grid->row(), 2);
         QCOMPARE(grid->textMatrix(0, 1), QStringLiteral("名前▽"));
     }
+
+    void rowsAreKeptInOneOrderWithTheirColoursAndTheRestGo()
+    {
+        const auto grid = List_Grid(6);
+        grid->setCellColors(4, 1, 4, 3, Ole_Color(kColorHighlight), Ole_Color(kColorWindow));
+        Grid_Rows_Keep(grid.get(), [&grid](int row) { return grid->textMatrix(row, 2).toInt() % 200 == 0; });
+        QCOMPARE(Column(*grid, 1), (QStringList{"名前2", "名前4", "名前6"}));
+        QCOMPARE(grid->textMatrix(0, 1), QStringLiteral("名前"));
+        QCOMPARE(Selected_Rows(*grid), QList<int>{2});
+        Grid_Rows_Keep(grid.get(), [](int) { return false; });
+        QCOMPARE(grid->rows(), 1);
+    }
+
+    void aLayoutEmptiesTheGridAndHidesTheColumnsItDoesNotList()
+    {
+        const auto grid = List_Grid(3);
+        const GridColumn columns[] = {{u"日付", 1200}, {u"内容", 900}};
+        Grid_Layout_Set(grid.get(), 5, 2, columns);
+        QCOMPARE(grid->rows(), 1);
+        QCOMPARE(grid->cols(), 5);
+        const QStringList headings = {grid->textMatrix(0, 0), grid->textMatrix(0, 1), grid->textMatrix(0, 2),
+                                      grid->textMatrix(0, 3), grid->textMatrix(0, 4)};
+        QCOMPARE(headings, (QStringList{"", "", "日付", "内容", ""}));
+        QCOMPARE(grid->colWidth(1), 0);
+        QCOMPARE(grid->colWidth(4), 0);
+        QVERIFY(grid->colWidth(2) > 0);
+    }
 };
 
 QTEST_MAIN(GridHelpersTest)
