@@ -26,11 +26,7 @@ namespace {
 const ClinicData& Big_Clinic()
 {
     static const ClinicData clinic = [] {
-        ClinicDataPlan plan;
-        plan.owners = 20000;
-        plan.reservations_per_month = 5000;
-        plan.reservation_years = 5;
-        ClinicData data(plan);
+        ClinicData data(Clinic_Scale_Plan());
         Code_Table_Write(
             {QStringLiteral("hospital"), QStringLiteral("さくら動物病院"), QStringLiteral("0"), {}}, kAllPcs);
         return data;

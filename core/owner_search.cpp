@@ -4,6 +4,8 @@
 #include "core/date_helpers.h"
 #include "core/db_access.h"
 #include "core/leading_number.h"
+#include "core/number_format.h"
+#include "core/text_helpers.h"
 #include "platform/database.h"
 
 #include <QStringList>
@@ -20,6 +22,10 @@ const QString kWildcard = QStringLiteral("*");
 const QString kOwnerPetColumns = QStringLiteral(
     "o.owner_tel1, o.owner_name, o.owner_name_kana, p.pet_name, o.owner_no, o.owner_dm, o.owner_post,"
     " o.owner_addr1, o.owner_addr2, p.pet_animal_kind");
+// The same for an owner alone: the pet columns empty.
+const QString kOwnerOnlyColumns = QStringLiteral(
+    "o.owner_tel1, o.owner_name, o.owner_name_kana, NULL, o.owner_no, o.owner_dm, o.owner_post,"
+    " o.owner_addr1, o.owner_addr2, NULL");
 const QString kOwnerPetFrom =
     QStringLiteral(" FROM owner_table o LEFT JOIN pet_table p ON o.owner_tel1 = p.pet_owner_tel1 WHERE ");
 
@@ -38,19 +44,42 @@ const std::array<QString, kKanaRows> kKanaRowChars = {
     QStringLiteral("ワヰヱヲンヮヷヸヹヺ"),
 };
 
-std::vector<OwnerSearchRow> Owner_Rows(const QString& where, const QString& order, const QVariantList& params)
+// The rows of a query of the columns in OwnerSearchRow order.
+std::vector<OwnerSearchRow> Rows_Read(const QString& sql, const QVariantList& params)
 {
     std::vector<OwnerSearchRow> rows;
-    Recordset rs(main_db(),
-                 QStringLiteral("SELECT ") + kOwnerPetColumns + kOwnerPetFrom + where +
-                     QStringLiteral(" ORDER BY ") + order + QStringLiteral(", o.rowid, p.rowid"),
-                 params);
+    Recordset rs(main_db(), sql, params);
     for (; !rs.eof(); rs.move_next()) {
         rows.push_back({rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4), rs.text(5), rs.text(6),
                         rs.text(7), rs.text(8), rs.text(9)});
     }
+    return rows;
+}
+
+std::vector<OwnerSearchRow> Owner_Pet_Rows(const QString& where, const QString& order,
+                                           const QVariantList& params)
+{
+    return Rows_Read(QStringLiteral("SELECT ") + kOwnerPetColumns + kOwnerPetFrom + where +
+                         QStringLiteral(" ORDER BY ") + order + QStringLiteral(", o.rowid, p.rowid"),
+                     params);
+}
+
+std::vector<OwnerSearchRow> Owner_Rows(const QString& where, const QString& order, const QVariantList& params)
+{
+    std::vector<OwnerSearchRow> rows = Owner_Pet_Rows(where, order, params);
     Total_Counts_Refresh();
     return rows;
+}
+
+// The condition "column LIKE ?".
+QString Like(const QString& column)
+{
+    return column + QLatin1String(kLikeEscape);
+}
+
+QString Seven_Digits(const QString& pattern)
+{
+    return Number_Value(pattern) ? Number_Format(pattern, QStringLiteral("0000000")) : pattern;
 }
 
 // A number written with at least five digits, halves to the even neighbour.
@@ -214,4 +243,63 @@ std::vector<ReserveSearchRow> Reserve_Search(const QString& date, const QString&
     }
     Total_Counts_Refresh();
     return rows;
+}
+
+QString Dm_Mark(const QString& owner_dm)
+{
+    return Flag_Is_Set(owner_dm) ? kDmMark : QString();
+}
+
+std::vector<OwnerSearchRow> Dm_Owner_Search(const QString& key, const QString& pattern)
+{
+    const QString typed = pattern.isEmpty() ? kWildcard : pattern;
+    const QString like = Jet_Like(typed);
+    const QString select =
+        QStringLiteral("SELECT ") + kOwnerOnlyColumns + QStringLiteral(" FROM owner_table o WHERE ");
+    const auto by_field = [&](const QString& column, const QString& value) {
+        return Rows_Read(
+            select + Like(column) + QStringLiteral(" ORDER BY ") + column + QStringLiteral(", o.rowid"),
+            {value});
+    };
+    if (key == kKeyTel)
+        return by_field(QStringLiteral("o.owner_tel1"), like);
+    if (key == kKeyOwnerName)
+        return by_field(QStringLiteral("o.owner_name"), like);
+    if (key == kKeyPost)
+        return by_field(QStringLiteral("o.owner_post"), Jet_Like(Seven_Digits(typed)));
+    if (key == kKeyAddr1)
+        return by_field(QStringLiteral("o.owner_addr1"), like);
+    if (key == kKeyAddr2)
+        return by_field(QStringLiteral("o.owner_addr2"), like);
+    if (key == kKeyAnimalKind) {
+        return Rows_Read(
+            select +
+                QStringLiteral("EXISTS (SELECT 1 FROM pet_table k WHERE k.pet_owner_tel1 = o.owner_tel1"
+                               " AND ") +
+                Like(QStringLiteral("k.pet_animal_kind")) +
+                QStringLiteral(") ORDER BY o.owner_tel1, o.rowid"),
+            {like});
+    }
+    if (key == kKeyDm)
+        return Rows_Read(select + QStringLiteral("1 ORDER BY o.rowid"), {});
+    return {};
+}
+
+std::vector<OwnerSearchRow> Owner_Pet_Key_Search(const QString& key, const QString& pattern)
+{
+    const QString like = Jet_Like(pattern.isEmpty() ? kWildcard : pattern);
+    const QString order = QStringLiteral("o.owner_tel1");
+    if (key == kKeyTel)
+        return Owner_Pet_Rows(Like(QStringLiteral("o.owner_tel1")), order, {like});
+    if (key == kKeyOwnerName)
+        return Owner_Pet_Rows(Like(QStringLiteral("o.owner_name")), order, {like});
+    if (key == kKeyPost)
+        return Owner_Pet_Rows(Like(QStringLiteral("o.owner_post")), order, {like});
+    if (key == kKeyAddr1)
+        return Owner_Pet_Rows(Like(QStringLiteral("o.owner_addr1")), order, {like});
+    if (key == kKeyAnimalKind)
+        return Owner_Pet_Rows(Like(QStringLiteral("p.pet_animal_kind")), order, {like});
+    if (key == kKeyDm)
+        return Owner_Pet_Rows(QStringLiteral("1"), QStringLiteral("o.rowid"), {});
+    return {};
 }

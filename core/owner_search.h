@@ -20,6 +20,15 @@ inline const QString kKeyPetName = QStringLiteral("ペット名");
 inline const QString kKeyOwnerNo = QStringLiteral("カルテNo");
 inline const QString kKeyVisitDay = QStringLiteral("来院日");
 
+// The keys of the search window's owner searches, besides kKeyTel and kKeyOwnerName.
+inline const QString kKeyPost = QStringLiteral("郵便番号");
+inline const QString kKeyAddr1 = QStringLiteral("住所１");
+inline const QString kKeyAddr2 = QStringLiteral("住所２");
+inline const QString kKeyAnimalKind = QStringLiteral("動物種");
+inline const QString kKeyDm = QStringLiteral("ＤＭ発送");
+// The direct-mail mark of an owner whose owner_dm is on (Flag_Is_Set).
+inline const QString kDmMark = QStringLiteral("印刷");
+
 // One row of a result: an owner with one pet (an empty pet name for an owner
 // without pets), or the owner and pet of one reservation.
 struct OwnerSearchRow {
@@ -75,3 +84,21 @@ QString Reserve_Date_Pattern(const QString& year, const QString& month, const QS
 // (yyyymmdd, "" means "*"); a 10-character date loses its separators.
 std::vector<ReserveSearchRow> Reserve_Search(const QString& date, const QString& category,
                                              const QString& status);
+
+// The direct-mail column of an owner: kDmMark when owner_dm is on, else "".
+QString Dm_Mark(const QString& owner_dm);
+
+// Owners, one row each (pet fields empty), whose field for the key matches
+// the pattern ("" means "*"), ordered by that field: "電話番号" owner_tel1,
+// "飼主名" owner_name, "郵便番号" owner_post (a number is first written with
+// seven digits: 12345 becomes "0012345"), "住所１" owner_addr1, "住所２"
+// owner_addr2, "動物種" the owners with a pet whose pet_animal_kind matches
+// (by owner_tel1), "ＤＭ発送" every owner (in stored order). Another key finds nothing.
+std::vector<OwnerSearchRow> Dm_Owner_Search(const QString& key, const QString& pattern);
+
+// Owners with each of their pets (an owner without pets once, its pet fields
+// empty) whose field for the key matches the pattern ("" means "*"), ordered
+// by owner_tel1: "電話番号", "飼主名", "郵便番号" (owner_post as typed),
+// "住所１", "動物種" (the pet's pet_animal_kind); "ＤＭ発送" every owner and
+// pet in stored order. Another key finds nothing.
+std::vector<OwnerSearchRow> Owner_Pet_Key_Search(const QString& key, const QString& pattern);

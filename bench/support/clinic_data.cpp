@@ -223,6 +223,15 @@ void Holidays_Fill(const ClinicDataPlan& plan)
 
 }  // namespace
 
+ClinicDataPlan Clinic_Scale_Plan()
+{
+    ClinicDataPlan plan;
+    plan.owners = 20000;
+    plan.reservations_per_month = 5000;
+    plan.reservation_years = 5;
+    return plan;
+}
+
 QString ClinicData::Family_Name(int owner)
 {
     static const QString first = QStringLiteral("山川田中木林森村石井松竹梅桜花野原島本高");

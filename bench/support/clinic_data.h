@@ -18,6 +18,10 @@ struct ClinicDataPlan {
     int busy_pet_reservations = 0;     // more rows of one pet (Busy_Pet_*), over the reservation years
 };
 
+// The clinic at the scale of the speed targets: 20,000 owners with 30,000
+// pets and 300,000 reservations over five years.
+ClinicDataPlan Clinic_Scale_Plan();
+
 // A program folder with an open clinic database filled by the plan, and the
 // schedule and holiday tables filled in memory. Everything goes with it.
 class ClinicData {

@@ -14,12 +14,7 @@ namespace {
 constexpr int kOwnerGridMargin = 300;
 constexpr int kOwnerGridLastShown = 5;
 
-struct Column {
-    const char16_t* heading;
-    int width;
-};
-
-const std::array<Column, kOwnerGridCols> kOwnerColumns = {{
+const std::array<GridColumn, kOwnerGridCols> kOwnerColumns = {{
     {u"No", 500},
     {u"電話番号", 1500},
     {u"飼主名(漢)", 1500},
@@ -33,7 +28,7 @@ const std::array<Column, kOwnerGridCols> kOwnerColumns = {{
     {u"", 0},
 }};
 
-const std::array<Column, kReserveGridCols - kOwnerGridCols> kReserveColumns = {{
+const std::array<GridColumn, kReserveGridCols - kOwnerGridCols> kReserveColumns = {{
     {u"No", 500},
     {u"電話番号", 1500},
     {u"飼主名", 1500},
@@ -43,21 +38,21 @@ const std::array<Column, kReserveGridCols - kOwnerGridCols> kReserveColumns = {{
     {u"状態", 1000},
 }};
 
+const std::array<GridColumn, kDmColDm + 1> kDmColumns = {{
+    {u"No", 500},
+    {u"電話番号", 1500},
+    {u"飼主名", 1500},
+    {u"郵便番号", 1100},
+    {u"住所１", 1500},
+    {u"住所２", 1500},
+    {u"ＤＭ", 800},
+}};
+
 // Empties the grid and gives it its columns: the listed ones from column
 // `first` on, hidden ones without a heading before them.
-void Layout_Set(FlexGrid* grid, int first, std::span<const Column> columns)
+void Layout_Set(FlexGrid* grid, int first, std::span<const GridColumn> columns)
 {
-    const int cols = first + static_cast<int>(columns.size());
-    grid->setRows(grid->fixedRows());
-    grid->setCols(cols);
-    for (int col = 0; col < first; ++col) {
-        grid->setTextMatrix(0, col, QString());
-        grid->setColWidth(col, 0);
-    }
-    for (int col = first; col < cols; ++col) {
-        grid->setTextMatrix(0, col, QString::fromUtf16(columns[col - first].heading));
-        grid->setColWidth(col, columns[col - first].width);
-    }
+    Grid_Layout_Set(grid, first + static_cast<int>(columns.size()), first, columns);
 }
 
 // Columns 1 to 9 of a result row.
@@ -143,5 +138,36 @@ void Grid_Reserve_Search(FlexGrid* grid, const QString& date, const QString& cat
     }
     grid->resize(Twips(Width_Up_To(grid, kReserveGridCols - 1)), grid->height());
     Grid_Sort(grid, kColOwnerName, 0);
+    grid->setRedraw(true);
+}
+
+void Search_DM_Key(const QString& command, FlexGrid* grid, QComboBox* key_list, const QString& text)
+{
+    if (command == QLatin1String("init")) {
+        key_list->addItems({kKeyTel, kKeyOwnerName, kKeyPost, kKeyAddr1, kKeyAddr2, kKeyAnimalKind, kKeyDm});
+        key_list->setCurrentIndex(0);
+    } else if (command == QLatin1String("execute")) {
+        Grid_DM_Search(grid, key_list->currentText(), text);
+    }
+}
+
+void Grid_DM_Search(FlexGrid* grid, const QString& key, const QString& pattern)
+{
+    const std::vector<OwnerSearchRow> rows = Dm_Owner_Search(key, pattern);
+    grid->setRedraw(false);
+    Grid_Layout_Set(grid, kDmGridCols, 0, kDmColumns);
+    grid->setFixedAlignment(0, FlexGrid::Align::Center);
+    grid->setColAlignment(3, FlexGrid::Align::Left);
+    grid->setColAlignment(5, FlexGrid::Align::Left);
+    grid->setRows(static_cast<int>(rows.size()) + 1);
+    for (int row = 1; row < grid->rows(); ++row) {
+        const OwnerSearchRow& r = rows[row - 1];
+        const std::array<QString, kDmColDm + 1> cells = {QString::number(row), r.owner_tel1,  r.owner_name,
+                                                         r.owner_post,         r.owner_addr1, r.owner_addr2,
+                                                         Dm_Mark(r.owner_dm)};
+        for (int col = 0; col <= kDmColDm; ++col)
+            grid->setTextMatrix(row, col, cells[col]);
+    }
+    Grid_Sort(grid, kColTel, 0);
     grid->setRedraw(true);
 }

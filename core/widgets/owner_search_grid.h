@@ -33,3 +33,19 @@ void Grid_Owner_Kana_Search(FlexGrid* grid, int kana_row);
 // Lists every reservation matching the date pattern (8 characters, "*" for a
 // free part), the category pattern and the status pattern, by owner name.
 void Grid_Reserve_Search(FlexGrid* grid, const QString& date, const QString& category, const QString& status);
+
+// The search window's owner list: 30 columns, 0 the row number ("No",
+// centred), 1 owner_tel1, 2 owner_name, 3 owner_post, 4 owner_addr1,
+// 5 owner_addr2 (3 and 5 aligned left), 6 the direct-mail mark (Dm_Mark).
+inline constexpr int kDmGridCols = 30;
+inline constexpr int kDmColDm = 6;
+
+// "init" adds the seven keys of Dm_Owner_Search to the key list (which is not
+// emptied first) and selects the first; "execute" runs Grid_DM_Search with
+// the key shown and the text; "end" does nothing.
+void Search_DM_Key(const QString& command, FlexGrid* grid, QComboBox* key_list, const QString& text);
+
+// Lists every owner whose field for the key matches the pattern
+// (Dm_Owner_Search), sorted by telephone number as a double click on that
+// heading sorts ("電話番号▽"). A failed query leaves the grid as it was.
+void Grid_DM_Search(FlexGrid* grid, const QString& key, const QString& pattern);
