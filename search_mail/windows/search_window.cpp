@@ -11,6 +11,7 @@
 #include "core/widgets/pick_lists.h"
 #include "core/widgets/up_down.h"
 #include "platform/clock.h"
+#include "platform/database.h"
 #include "platform/fatal_error.h"
 #include "platform/msgbox.h"
 #include "platform/widgets/colors.h"
@@ -400,7 +401,7 @@ bool Form10::eventFilter(QObject* watched, QEvent* event)
 void Form10::Search_Run(const std::function<void()>& search)
 {
     try {
-        search();
+        Db_Action(search);  // a busy database says so
     } catch (const FatalError& error) {
         Grid_DB->setRedraw(true);
         MsgBox(Fatal_Error_Text(error), MsgButtons::Ok, MsgIcon::Exclamation);

@@ -116,7 +116,8 @@ private:
     void Handlers_Connect();
     void Grid_Fit();
 
-    // Runs a search; a database error is shown and the grid is left as it was.
+    // Runs a search; a database error (or a busy database) is shown and the
+    // grid is left as it was.
     void Search_Run(const std::function<void()>& search);
     // The end of every search: boxes, row 1 marked, the kind kept, the grid fitted.
     void Search_End(const QString& kind);

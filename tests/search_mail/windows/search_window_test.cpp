@@ -5,6 +5,7 @@
 #include "search_mail/windows/search_window_open.h"
 #include "tests/search_mail/windows/search_window_fixture.h"
 #include "tests/support/msgbox_recorder.h"
+#include "tests/support/other_pc.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -341,6 +342,14 @@ private slots:
     {
         Add_Search_Owner(QStringLiteral("03-1111"), QStringLiteral("山田"));
         auto window = Shown_Search_Window();
+        {
+            OtherPcHolding other_pc(OtherPcHolding::Hold::Exclusive);
+            window->Command6->click();
+        }
+        QCOMPARE(boxes->prompts(), QStringList{kDbBusyMessage});
+        QCOMPARE(window->Frame7_Tag(), QStringLiteral("owner"));
+        boxes.reset();
+        boxes = std::make_unique<MsgBoxRecorder>();
         Db_Execute(main_db(), QStringLiteral("ALTER TABLE pet_table RENAME TO pet_table_gone"));
         window->Command6->click();
         window->Command1->click();
