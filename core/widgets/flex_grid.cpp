@@ -312,6 +312,8 @@ FlexGrid::FlexGrid(QWidget* parent)
     table_->horizontalHeader()->setMinimumSectionSize(1);
     table_->viewport()->installEventFilter(this);
     table_->horizontalHeader()->viewport()->installEventFilter(this);
+    table_->viewport()->setMouseTracking(true);
+    table_->horizontalHeader()->viewport()->setMouseTracking(true);
     table_->installEventFilter(this);
     for (const QScrollBar* bar : {table_->verticalScrollBar(), table_->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, &FlexGrid::Scroll);
@@ -690,20 +692,36 @@ bool FlexGrid::keyEvent(QKeyEvent* event)
 bool FlexGrid::headerMouseEvent(QEvent* event)
 {
     // The heading row reacts as a header does; a release is reported first.
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint pos = mouse->position().toPoint();
-        mouse_row_ = 0;
-        mouse_col_ = table_->horizontalHeader()->logicalIndexAt(pos);
-        emit MouseUp(mouse->button(), mouse->modifiers(),
-                     table_->horizontalHeader()->viewport()->mapTo(this, pos));
-    }
+    const auto type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint pos = mouse->position().toPoint();
+    mouse_row_ = 0;
+    mouse_col_ = table_->horizontalHeader()->logicalIndexAt(pos);
+    const QPoint place = table_->horizontalHeader()->viewport()->mapTo(this, pos);
+    if (type == QEvent::MouseMove)
+        emit MouseMove(mouse->buttons(), mouse->modifiers(), place);
+    else
+        emit MouseUp(mouse->button(), mouse->modifiers(), place);
     return false;
 }
 
 bool FlexGrid::viewportMouseEvent(QEvent* event)
 {
     const auto type = event->type();
+    if (type == QEvent::MouseMove) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint pos = mouse->position().toPoint();
+        const QModelIndex index = table_->indexAt(pos);
+        // A drag off the cells keeps the cell of its press, as its release does.
+        if (index.isValid() || mouse->buttons() == Qt::NoButton) {
+            mouse_row_ = index.isValid() ? index.row() + fixed_rows_ : -1;
+            mouse_col_ = index.isValid() ? index.column() : -1;
+        }
+        emit MouseMove(mouse->buttons(), mouse->modifiers(), table_->viewport()->mapTo(this, pos));
+        return false;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
         type != QEvent::MouseButtonDblClick)
         return false;

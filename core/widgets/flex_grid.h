@@ -52,7 +52,7 @@ public:
     // The first row shown below the heading; setting it scrolls the grid.
     int topRow() const;
     void setTopRow(int row);
-    // The row and column under the mouse at the last press, release or
+    // The row and column under the mouse at its last move, press, release or
     // double click; -1 when no cell was under it.
     int mouseRow() const { return mouse_row_; }
     int mouseCol() const { return mouse_col_; }
@@ -124,6 +124,10 @@ signals:
     // A mouse button released over the cells or the headings, before Click;
     // mouseRow and mouseCol give the cell under it. pos is in the grid's pixels.
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& pos);
+    // The mouse moved over the cells or the headings, with or without a
+    // button held; mouseRow and mouseCol give the cell under it (-1 off the
+    // cells). pos is in the grid's pixels.
+    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint& pos);
     // A key pressed while the grid has the focus, before the grid acts on it
     // (arrows move the current cell); a handler that accepts the event
     // swallows the key.

@@ -3,8 +3,10 @@
 #include "platform/widgets/twips.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -297,6 +299,33 @@ private slots:
         QTest::mouseClick(Table(grid)->horizontalHeader()->viewport(), Qt::RightButton, Qt::ShiftModifier,
                           Heading_Point(grid, 2));
         QCOMPARE(releases, (QList<Release>{{Qt::RightButton, Qt::ShiftModifier, 0, 2}}));
+    }
+
+    void aMouseMoveReportsTheCellUnderThePointer()
+    {
+        FlexGrid grid;
+        Fill(grid, 5);
+        Shown_Window(grid);
+        QList<QPoint> cells_seen;
+        connect(&grid, &FlexGrid::MouseMove, &grid,
+                [&](Qt::MouseButtons, Qt::KeyboardModifiers, const QPoint&) {
+                    cells_seen.append(QPoint(grid.mouseCol(), grid.mouseRow()));
+                });
+        QWidget* cells = grid.view()->viewport();
+        QTest::mouseMove(cells, Cell_Point(grid, 3, 1));
+        QTest::mouseMove(cells, QPoint(5, cells->height() - 2));
+        QTest::mouseMove(Table(grid)->horizontalHeader()->viewport(), Heading_Point(grid, 2));
+        QCOMPARE(cells_seen, (QList<QPoint>{{1, 3}, {-1, -1}, {2, 0}}));
+
+        // A drag off the cells keeps the cell of its press.
+        QTest::mousePress(cells, Qt::LeftButton, {}, Cell_Point(grid, 2, 1));
+        QMouseEvent drag(QEvent::MouseMove, QPointF(5, cells->height() - 2),
+                         cells->mapToGlobal(QPointF(5, cells->height() - 2)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(cells, &drag);
+        QCOMPARE(grid.mouseRow(), 2);
+        QTest::mouseRelease(cells, Qt::LeftButton, {}, QPoint(5, cells->height() - 2));
+        QCOMPARE(grid.mouseRow(), 2);
     }
 
     void aKeyDownComesFirstAndAnAcceptedOneIsSwallowed()
