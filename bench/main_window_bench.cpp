@@ -1,6 +1,7 @@
 #include "bench/support/bench_main.h"
 #include "bench/support/clinic_data.h"
 #include "calendar/windows/main_window.h"
+#include "calendar/windows/month_calendar.h"
 #include "core/app_state.h"
 #include "core/categories.h"
 #include "core/db_access.h"
@@ -178,6 +179,18 @@ static void BM_Refresh(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Refresh)->Unit(benchmark::kMillisecond);
+
+// The day's reservations of a busy day (about 160 rows), filled at every
+// day selection and month build.
+static void BM_Today_Plan(benchmark::State& state)
+{
+    Form2& window = Main_Window();
+    const QString day = QStringLiteral("2024/03/15");
+    for (auto _ : state)
+        window.Grid_Today_Plan_Init(day);
+    state.counters["rows"] = window.month_calendar->Grid_Today_Plan->rows() - 1;
+}
+BENCHMARK(BM_Today_Plan)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -55,3 +55,11 @@ void Day_Memo_Store(const QString& date, const QString& text)
     }
     transaction.commit();
 }
+
+void Day_Memo_Delete(const QString& date)
+{
+    Db_Execute(main_db(),
+               QStringLiteral("DELETE FROM reservation_table"
+                              " WHERE reservation_no = ? AND reservation_yyyy = ? AND reservation_mmdd = ?"),
+               Day_Key(date));
+}

@@ -19,3 +19,7 @@ QString Day_Memo_Read(const QString& date);
 // text, its line breaks as CR LF. A database error is thrown (FatalError)
 // and leaves the rows as they were.
 void Day_Memo_Store(const QString& date, const QString& text);
+
+// Deletes every memo row of the day (owner and pet aside), at once and
+// without a question. A database error is thrown (FatalError).
+void Day_Memo_Delete(const QString& date);

@@ -9,3 +9,10 @@ QString reserve_dd;
 QString reserve_time;
 VaccCertRec vacc_certificate;
 QString remeisai_filter;
+
+void Reserve_Day_Set(const QString& yyyymmdd)
+{
+    reserve_yyyy = yyyymmdd.left(4);
+    reserve_mm = yyyymmdd.mid(4, 2);
+    reserve_dd = yyyymmdd.right(2);
+}

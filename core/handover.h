@@ -10,6 +10,8 @@ extern QString reserve_yyyy;
 extern QString reserve_mm;
 extern QString reserve_dd;
 extern QString reserve_time;
+// Sets reserve_yyyy, reserve_mm and reserve_dd from a "yyyymmdd" date.
+void Reserve_Day_Set(const QString& yyyymmdd);
 // The vaccination day and vaccine a certificate prints.
 struct VaccCertRec {
     QString cert_date;      // "yyyymmdd"

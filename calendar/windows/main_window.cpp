@@ -264,6 +264,7 @@ void Form2::Layout_Build()
     Timer2->setInterval(500);
 
     Menus_Build();
+    Panes_Connect();
     client->installEventFilter(this);
     search_panel->installEventFilter(this);
     month_calendar->TabStrip1->installEventFilter(this);
@@ -758,10 +759,7 @@ void Form2::Move_Object(QWidget* control, int key_code, int shift)
 
 void Form2::Form_MouseMove()
 {
-    month_calendar->prevMonth_cmd->hide();
-    month_calendar->nextMonth_cmd->hide();
-    month_calendar->Label14->show();
-    month_calendar->Label15->show();
+    month_calendar->day_Frame_MouseMove();
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event)

@@ -48,6 +48,13 @@ public:
     // Reads the owner and pet of the selected row of Grid_DB, with the pet's dates.
     void Current_Owner_Pet_Set();
 
+    // The day's reservations in the day panes: filled for a date
+    // ("yyyy/mm/dd"); a double-click on a row opens the reservation book on
+    // its owner, pet, category and day under the owner's lock.
+    void Grid_Today_Plan_Init(const QString& date);
+    void Grid_Today_Plan_Click();
+    void Grid_Today_Plan_DblClick();
+
     // The search panel's procedures.
     void Command6_Click();
     void Command20_Click(int index);
@@ -152,6 +159,15 @@ private:
     void Search_Row_Select(int top_row, int row);
     // Takes the lock of owner_record; on refusal the status bar says so.
     bool Owner_Lock_Take(OwnerLockHolder& lock);
+    // Reads the owner and its pet into owner_record and pet_record; when
+    // either is missing the status bar shows the read's message ("E000-000").
+    bool Owner_Pet_Read(const QString& tel, const QString& pet);
+    // Connects the day panes and the calendar's requests for the editors.
+    void Panes_Connect();
+    // The day memo editor for the selected day, the schedule editor for
+    // edit_schedule_index.
+    void Memo_Editor_Show();
+    void Schedule_Editor_Show();
     // Show the owner card and the reservation book for the current records;
     // the lock goes with the window.
     void Owner_Card_Show(OwnerLockHolder lock);

@@ -63,6 +63,9 @@ constexpr std::array<TodayEventColumn, 7> kTodayEventColumns = {{
 }};
 constexpr int kTodayEventHeight = 2630;
 
+// The grey of the flat arrows that stand in for the month buttons.
+constexpr quint32 kArrowLabelColor = 0x808080;
+
 // Offsets of the build, in twips.
 constexpr int kCellOverlap = Twips(15);
 constexpr int kRokuyoTop = Twips(30);
@@ -99,21 +102,6 @@ QFont Calendar_Font(int pixel_size, bool bold = false)
     font.setPixelSize(pixel_size);
     font.setBold(bold);
     return font;
-}
-
-void Back_Color_Set(QWidget* widget, quint32 color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Ole_Color(color));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void Fore_Color_Set(QWidget* widget, quint32 color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, Ole_Color(color));
-    widget->setPalette(palette);
 }
 
 // A label of a control array, hidden, with its name and index.
@@ -172,16 +160,22 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent)
     resize(kPanelSize);
     Controls_Create();
     Day_Tabs_Create();
+    Day_Panes_Create();
+    Popup_Menu_Create();
+    Hover_Controls_Create();
+    Mouse_Routes_Set();
 }
 
 void MonthCalendar::Controls_Create()
 {
-    prevMonth_cmd = new QPushButton(QStringLiteral("<<"), this);
+    prevMonth_cmd = new QPushButton(QStringLiteral("←"), this);
     prevMonth_cmd->setObjectName(QStringLiteral("prevMonth_cmd"));
     prevMonth_cmd->setGeometry(kPrevMonthPlace);
-    nextMonth_cmd = new QPushButton(QStringLiteral(">>"), this);
+    prevMonth_cmd->setToolTip(QStringLiteral("前月"));
+    nextMonth_cmd = new QPushButton(QStringLiteral("→"), this);
     nextMonth_cmd->setObjectName(QStringLiteral("nextMonth_cmd"));
     nextMonth_cmd->setGeometry(kNextMonthPlace);
+    nextMonth_cmd->setToolTip(QStringLiteral("次月"));
 
     const auto header = [this](const char* name, const QRect& place, int pixel_size,
                                Qt::Alignment alignment) {
@@ -196,22 +190,25 @@ void MonthCalendar::Controls_Create()
     Label15 = header("Label15", kNextMonthPlace, 14, Qt::AlignCenter);
     Label14->hide();
     Label15->hide();
+    for (QLabel* arrow : {Label14, Label15})
+        Label_Fore_Color_Set(arrow, kArrowLabelColor);
     Label17 = header("Label17", kYearPlace, 18, Qt::AlignRight | Qt::AlignBottom);
     Label18 = header("Label18", kMonthNumberPlace, 30, Qt::AlignCenter);
+    Label18->setToolTip(QStringLiteral("今日へ移動"));
     Label16 = header("Label16", kMonthNamePlace, 18, Qt::AlignLeft | Qt::AlignBottom);
 
     week_Label[0] = Array_Label(this, "week_Label", 0, kWeekHeadingPlace, Calendar_Font(13, true));
     week_Label[0]->setAlignment(Qt::AlignCenter);
-    Back_Color_Set(week_Label[0], kWeekdayHeadingColor);
-    Fore_Color_Set(week_Label[0], kDayTextColor);
+    Label_Back_Color_Set(week_Label[0], kWeekdayHeadingColor);
+    Label_Fore_Color_Set(week_Label[0], kDayTextColor);
     for (int i = 1; i < static_cast<int>(week_Label.size()); ++i)
         week_Label[i] = Element_Copy(this, week_Label[0], "week_Label", i);
 
     day_Label[0] = Array_Label<DayCellLabel>(this, "day_Label", 0, kDayCellPlace, Calendar_Font(13, true));
     day_Label[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     day_Label[0]->setIndent(Twips(30));
-    Back_Color_Set(day_Label[0], kWeekdayCellColor);
-    Fore_Color_Set(day_Label[0], kDayTextColor);
+    Label_Back_Color_Set(day_Label[0], kWeekdayCellColor);
+    Label_Fore_Color_Set(day_Label[0], kDayTextColor);
 
     // Centred in its place, clear of a two-digit day number.
     rokuyo_Label[0] = Array_Label(this, "rokuyo_Label", 0, kRokuyoPlace, Calendar_Font(11));
@@ -219,7 +216,7 @@ void MonthCalendar::Controls_Create()
     const auto event_template = [this](const char* name) {
         QLabel* label = Array_Label(this, name, 0, kEventLinePlace, Calendar_Font(11));
         label->setIndent(Twips(45));
-        Fore_Color_Set(label, 0x0000C0);
+        Label_Fore_Color_Set(label, 0x0000C0);
         return label;
     };
     event_lbl0[0] = event_template("event_lbl0");
@@ -248,8 +245,8 @@ void MonthCalendar::Controls_Create()
 
     schedule_lbl[0] = Array_Label(this, "schedule_lbl", 0, kScheduleBarPlace, Calendar_Font(11));
     schedule_lbl[0]->setFrameShape(QFrame::Box);
-    Back_Color_Set(schedule_lbl[0], kColorWindow);
-    Fore_Color_Set(schedule_lbl[0], kColorWindowText);
+    Label_Back_Color_Set(schedule_lbl[0], kColorWindow);
+    Label_Fore_Color_Set(schedule_lbl[0], kColorWindowText);
     for (int i = 1; i <= kBars; ++i) {
         schedule_lbl[i] = Element_Copy(this, schedule_lbl[0], "schedule_lbl", i);
         schedule_lbl[i]->setFrameShape(QFrame::Box);
@@ -326,7 +323,7 @@ void MonthCalendar::Month_Init(QString& strDate)
     Cells_Place();
     Cells_Fill();
 
-    Fore_Color_Set(Shape1, kSelectionFrameColor);
+    Label_Fore_Color_Set(Shape1, kSelectionFrameColor);
     if (const int cell = Day_Cell_Find(strDate))
         Day_Select(cell);
 
@@ -371,7 +368,7 @@ void MonthCalendar::Week_Headings_Place()
         if (i == 0)
             continue;
         week_Label[i]->move(first.left() + (i - 1) * (first.width() - kCellOverlap), first.top());
-        Back_Color_Set(week_Label[i], Week_Heading_Color(i));
+        Label_Back_Color_Set(week_Label[i], Week_Heading_Color(i));
         week_Label[i]->show();
     }
 }
@@ -397,7 +394,7 @@ void MonthCalendar::Cells_Place()
 void MonthCalendar::Cells_Fill()
 {
     for (int n = 1; n <= kCells; ++n) {
-        Back_Color_Set(day_Label[n], Day_Cell_Back_Color(n));
+        Label_Back_Color_Set(day_Label[n], Day_Cell_Back_Color(n));
         day_Label[n]->setText(Day_Cell_Number(n));
         day_Label[n]->show();
     }
@@ -410,7 +407,7 @@ void MonthCalendar::Cells_Fill()
 
 void MonthCalendar::Day_Select(int cell)
 {
-    Fore_Color_Set(day_Label[cell], kSelectedDayTextColor);
+    Label_Fore_Color_Set(day_Label[cell], kSelectedDayTextColor);
     Shape1->setGeometry(day_Label[cell]->geometry());
     Shape1->setProperty(kTag, days[cell].cell_date);
     Shape1->raise();
@@ -423,7 +420,7 @@ void MonthCalendar::day_label_Select(int cell)
     if (cell < 1 || cell > kCells)
         return;
     if (selected_day_index >= 1 && selected_day_index <= kCells)
-        Fore_Color_Set(day_Label[selected_day_index], kDayTextColor);
+        Label_Fore_Color_Set(day_Label[selected_day_index], kDayTextColor);
     Day_Select(cell);
     const QString date = days[cell].cell_date;
     Tab_Init(date);
@@ -479,8 +476,8 @@ void MonthCalendar::Month_Schedules_Draw(const QString& strDate)
         bar->clear();
         bar->setProperty(kTag, QString());
         bar->setToolTip(QString());
-        Back_Color_Set(bar, kColorWindow);
-        Fore_Color_Set(bar, kColorWindowText);
+        Label_Back_Color_Set(bar, kColorWindow);
+        Label_Fore_Color_Set(bar, kColorWindowText);
         bar->hide();
     }
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 
 QColor Ole_Color(quint32 value)
 {
@@ -22,4 +23,19 @@ QColor Ole_Color(quint32 value)
     default:
         return {};
     }
+}
+
+void Label_Back_Color_Set(QWidget* widget, quint32 color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Ole_Color(color));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void Label_Fore_Color_Set(QWidget* widget, quint32 color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, Ole_Color(color));
+    widget->setPalette(palette);
 }

@@ -17,3 +17,9 @@ inline constexpr quint32 kColorInputChanged = 0x80C0FF;  // light orange: a box 
 // The colour of an &HBBGGRR value or of one of the system colours above; an
 // invalid colour for any other system colour.
 QColor Ole_Color(quint32 value);
+
+class QWidget;
+
+// The background colour of a label or frame, filled, and its text colour.
+void Label_Back_Color_Set(QWidget* widget, quint32 color);
+void Label_Fore_Color_Set(QWidget* widget, quint32 color);

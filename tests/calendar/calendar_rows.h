@@ -20,6 +20,37 @@ inline void Add_Memo(const QString& yyyymmdd, const QString& text)
                {yyyymmdd.left(4), yyyymmdd.mid(4), text});
 }
 
+// A reservation at a time of day; a null QVariant stores NULL.
+inline void Add_Timed_Reservation(const QString& tel, const QString& pet, const QVariant& category,
+                                  const QString& yyyymmdd, const QVariant& status, const QVariant& time)
+{
+    Db_Execute(main_db(),
+               QStringLiteral("INSERT INTO reservation_table (reservation_owner_tel1, reservation_pet_name,"
+                              " reservation_no, reservation_yyyy, reservation_mmdd, reservation_status,"
+                              " reservation_time) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+               {tel, pet, category, yyyymmdd.left(4), yyyymmdd.mid(4), status, time});
+}
+
+// 山田太郎 ("03-1111") with ポチ and タマ, booked on 2024/03/05 at 09:30
+// (タマ, 混合ワクチン) and 09:00 (ポチ, 狂犬病ワクチン); on that day also a
+// reservation of ハナ, a pet that no longer exists, and the memo "午後休診".
+inline void Add_Booked_Day()
+{
+    const QString tel = QStringLiteral("03-1111");
+    Add_Owner(tel);
+    Add_Pet(tel, QStringLiteral("ポチ"));
+    Add_Pet(tel, QStringLiteral("タマ"));
+    const QString day = QStringLiteral("20240305");
+    const QString booked = QStringLiteral("予約");
+    Add_Timed_Reservation(tel, QStringLiteral("タマ"), QStringLiteral("1"), day, booked,
+                          QStringLiteral("09:30"));
+    Add_Timed_Reservation(tel, QStringLiteral("ポチ"), QStringLiteral("0"), day, booked,
+                          QStringLiteral("09:00"));
+    Add_Timed_Reservation(tel, QStringLiteral("ハナ"), QStringLiteral("2"), day, booked,
+                          QStringLiteral("08:00"));
+    Add_Memo(day, QStringLiteral("午後休診"));
+}
+
 inline void Add_Cage_Use(const QString& cage, const QString& to_day, const QString& status)
 {
     Db_Execute(

@@ -98,3 +98,19 @@ TEST_F(DayMemoTest, ADatabaseErrorLeavesTheRowsAsTheyWere)
     EXPECT_THROW(Day_Memo_Store(kDay, QStringLiteral("新")), FatalError);
     EXPECT_EQ(Memo_Rows(), QStringList{"2008 1231 元"});
 }
+
+TEST_F(DayMemoTest, DeletingRemovesEveryMemoRowOfTheDayAndNothingElse)
+{
+    Add_Memo(QStringLiteral("20081230"), QStringLiteral("前日"));
+    Add_Memo(QStringLiteral("20081231"), QStringLiteral("一つ目"));
+    Add_Memo(QStringLiteral("20081231"), QStringLiteral("二つ目"));
+    Add_Memo(QStringLiteral("20071231"), QStringLiteral("去年"));
+    // A code "9" row under another owner is the day's memo all the same.
+    Add_Reservation(QStringLiteral("03-1"), QStringLiteral("ポチ"), QStringLiteral("9"),
+                    QStringLiteral("20081231"), QString());
+    Add_Reservation(QStringLiteral("03-1"), QStringLiteral("ポチ"), QStringLiteral("1"),
+                    QStringLiteral("20081231"), QStringLiteral("予約"));
+    Day_Memo_Delete(kDay);
+    EXPECT_EQ(Memo_Rows(), (QStringList{"2008 1230 前日", "2007 1231 去年"}));
+    EXPECT_EQ(Row_Count(QStringLiteral("reservation_table"), QStringLiteral("reservation_no = '1'")), 1);
+}

@@ -1,23 +1,14 @@
 #include "calendar/month_grid.h"
-#include "calendar/windows/month_calendar.h"
 #include "core/widgets/flex_grid.h"
 #include "platform/widgets/twips.h"
 #include "tests/calendar/calendar_rows.h"
+#include "tests/calendar/windows/month_calendar_fixture.h"
 
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
 
 namespace {
-
-constexpr char kTag[] = "Tag";
-
-QString Built(MonthCalendar& calendar, const QString& date)
-{
-    QString text = date;
-    calendar.Month_Init(text);
-    return text;
-}
 
 // The cells whose mark of one kind is shown.
 QList<int> Shown(const std::array<QLabel*, MonthCalendar::kCells + 1>& marks)

@@ -1,22 +1,14 @@
-#include "calendar/windows/main_window.h"
 #include "calendar/windows/month_calendar.h"
-#include "core/categories.h"
-#include "core/db_access.h"
 #include "core/forms_state.h"
 #include "core/handover.h"
-#include "core/message_table.h"
-#include "core/records.h"
 #include "core/settings_store.h"
 #include "core/startup.h"
-#include "core/widgets/flex_grid.h"
 #include "owners/windows/owner_card.h"
-#include "platform/clock.h"
 #include "platform/widgets/accessible_names.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/twips.h"
 #include "reservations/windows/reservation_book.h"
-#include "tests/core/record_rows.h"
-#include "tests/support/msgbox_recorder.h"
+#include "tests/calendar/windows/main_window_fixture.h"
 #include "tests/support/other_pc.h"
 
 #include <QAbstractItemView>
@@ -38,76 +30,11 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <memory>
 
 namespace {
 
 const QString kWarning = QStringLiteral("病院名等の情報が未入力です。設定メニューから入力して下さい。");
-
-// A program folder with an open clinic database, a clinic name and a
-// Saturday as today; message boxes are recorded.
-struct Clinic {
-    Clinic()
-    {
-        Open_Current_Db(home);
-        Clock_Set(QDateTime(QDate(2024, 1, 6), QTime(9, 0)));
-        Schedule_Kind_Names_Init();
-        Message_Table_Init();
-        Forms_State_Clear();
-        hospital_info = {};
-        hospital_info.name = QStringLiteral("さくら動物病院");
-        modem_setting = {};
-        modem_setting.usb_use = QStringLiteral("0");
-        current_display_style = {};
-        current_display_style.schedule_monthly = 1;
-        Owner_Record_Clear(owner_record);
-        Pet_Record_Clear(pet_record);
-    }
-    TempHome home;
-    MsgBoxRecorder boxes;
-};
-
-// Three owners, five pets: 山田 without pets, 佐藤 with three, 田中 with two.
-void Three_Owners()
-{
-    Add_Owner_Kana(QStringLiteral("03-2222"), QStringLiteral("佐藤"), QStringLiteral("サトウ"));
-    Add_Owner_Kana(QStringLiteral("03-1111"), QStringLiteral("山田"), QStringLiteral("ヤマダ"));
-    Add_Owner_Kana(QStringLiteral("0612"), QStringLiteral("田中"), QStringLiteral("タナカ"));
-    for (const char* pet : {"ポチ", "タマ", "モモ"})
-        Add_Pet(QStringLiteral("03-2222"), QString::fromUtf8(pet));
-    Add_Pet(QStringLiteral("0612"), QStringLiteral("ハナ"));
-    Add_Pet(QStringLiteral("0612"), QStringLiteral("ソラ"));
-}
-
-QStringList Column(const FlexGrid* grid, int col)
-{
-    QStringList texts;
-    for (int row = 1; row < grid->rows(); ++row)
-        texts.append(grid->textMatrix(row, col));
-    return texts;
-}
-
-// The window as start-up leaves it: loaded, shown and refreshed once.
-std::unique_ptr<Form2> Started()
-{
-    auto window = std::make_unique<Form2>();
-    window->show();
-    window->Form_Activate();
-    return window;
-}
-
-// Runs the check and closes the modal window that is open once events run.
-void When_Modal_Opens(const std::function<void(QWidget*)>& check)
-{
-    QTimer::singleShot(0, [check] {
-        QWidget* modal = QApplication::activeModalWidget();
-        check(modal);
-        if (modal)
-            modal->close();
-    });
-}
 
 // A window that notes, when it is closed, whether the clinic's state was still untouched.
 class ProbeWindow : public QDialog {

@@ -1,4 +1,3 @@
-#include "calendar/windows/month_calendar.h"
 #include "calendar/month_grid.h"
 #include "calendar/windows/main_window.h"
 #include "core/data_files.h"
@@ -6,6 +5,7 @@
 #include "platform/text_file.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/twips.h"
+#include "tests/calendar/windows/month_calendar_fixture.h"
 #include "tests/support/db_fixtures.h"
 #include "tests/support/temp_home.h"
 
@@ -27,13 +27,6 @@ QColor Back(const QWidget* w)
 QColor Fore(const QWidget* w)
 {
     return w->palette().color(QPalette::WindowText);
-}
-
-QString Built(MonthCalendar& calendar, const QString& date)
-{
-    QString text = date;
-    calendar.Month_Init(text);
-    return text;
 }
 
 // Where a label draws its text, in its parent's pixels.
