@@ -135,18 +135,27 @@ private slots:
         QCOMPARE(grid->toolTip(), QString());
     }
 
-    void aDoubleClickHandsTheRowToTheReservationBook()
+    void aDoubleClickOpensTheReservationBookOnTheRowUnderTheLock()
     {
         const auto window = On_The_Day();
         const FlexGrid* grid = window->month_calendar->Grid_Today_Plan;
         reserve_kind = 5;
+        QString opened;
+        int locks_while_open = 0;
+        QStringList handed;
+        When_Modal_Opens([&](QWidget* modal) {
+            opened = modal ? modal->objectName() : QString();
+            locks_while_open =
+                Row_Count(kLocks, QStringLiteral("pc_name = 'PC1' AND owner_tel = ?"), {kYamada});
+            handed = {QString::number(reserve_kind), reserve_yyyy,       reserve_mm, reserve_dd,
+                      owner_record.owner_name,       pet_record.pet_name};
+        });
         Double_Click(grid, 2, 1);
-        QCOMPARE(reserve_kind, 1);
-        QCOMPARE(QStringList({reserve_yyyy, reserve_mm, reserve_dd}), (QStringList{"2024", "03", "05"}));
-        QCOMPARE(owner_record.owner_name, QStringLiteral("山田太郎"));
-        QCOMPARE(pet_record.pet_name, QStringLiteral("タマ"));
-        QCOMPARE(window->StatusBar1_Panel1->text(), QString());
+        QCOMPARE(opened, QStringLiteral("Form5"));
+        QCOMPARE(handed, (QStringList{"1", "2024", "03", "05", "山田太郎", "タマ"}));
+        QCOMPARE(locks_while_open, 1);
         QCOMPARE(Row_Count(kLocks), 0);
+        QCOMPARE(window->StatusBar1_Panel1->text(), QString());
     }
 
     void anotherPcsOwnerOrADeletedPetOpensNothing()
