@@ -7,6 +7,7 @@
 #include "core/widgets/flex_grid.h"
 #include "core/widgets/form_title.h"
 #include "core/widgets/grid_helpers.h"
+#include "core/widgets/input_boxes.h"
 #include "core/widgets/owner_search_grid.h"
 #include "core/widgets/pick_lists.h"
 #include "core/widgets/up_down.h"
@@ -29,15 +30,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <map>
 
 namespace {
 
 constexpr int kFormNumber = 10;
-// The range boxes: start, end, No list.
-constexpr int kBoxStart = 0;
-constexpr int kBoxEnd = 1;
-constexpr int kBoxNo = 2;
 constexpr int kGridLeft = 2880;
 constexpr int kGridTop = 0;
 constexpr int kWindowWidth = 14400;
@@ -272,6 +270,7 @@ void Form10::Range_Frame_Build()
         const int top = i == kBoxNo ? 1095 : 780;
         page[i] = Place(new QLineEdit(Frame7), QStringLiteral("page_%1").arg(i), box_places[i][1], top,
                         box_places[i][2], 285);
+        page[i]->installEventFilter(this);
         Caption(Frame7, {}, captions[i], box_places[i][0], top + 30, box_places[i][1] - box_places[i][0],
                 page[i]);
         if (i != kBoxNo) {
@@ -289,9 +288,21 @@ void Form10::Handlers_Connect()
     connect(Command1, &QPushButton::clicked, this, &Form10::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &Form10::Command3_Click);
     connect(Command6, &QPushButton::clicked, this, &Form10::Command6_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form10::Command2_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form10::Command4_Click);
     connect(owner_key, &QLineEdit::returnPressed, this, &Form10::Command3_Click);
     connect(Text1, &QLineEdit::returnPressed, this, &Form10::Command6_Click);
     connect(Grid_DB, &FlexGrid::DblClick, this, &Form10::Grid_DB_DblClick);
+    connect(Grid_DB, &FlexGrid::MouseUp, this, &Form10::Grid_DB_MouseUp);
+    connect(Grid_DB, &FlexGrid::KeyDown, this, &Form10::Grid_DB_KeyDown);
+    for (int i = 0; i < 3; ++i) {
+        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+        connect(page[i], &QLineEdit::textChanged, this, [this, i] { page_Change(i); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        connect(UpDown1[i], &UpDown::DownClick, this, [this, i] { UpDown1_DownClick(i); });
+        connect(UpDown1[i], &UpDown::UpClick, this, [this, i] { UpDown1_UpClick(i); });
+    }
 }
 
 void Form10::Form_Load()
@@ -327,6 +338,7 @@ void Form10::Form_Load()
 
     dm_label_Click(0);
     Option1[0]->setChecked(true);
+    Option1_Click(0);
     Command3_Click();
     Center_On_Screen(this);
 }
@@ -374,6 +386,11 @@ QString Form10::Frame7_Tag() const
     return Frame7->property(kTag).toString();
 }
 
+SearchResults Form10::Results() const
+{
+    return SearchResults(*Grid_DB, Frame7_Tag());
+}
+
 void Form10::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
@@ -393,6 +410,13 @@ bool Form10::eventFilter(QObject* watched, QEvent* event)
         for (int i = 0; i < static_cast<int>(dm_label.size()); ++i) {
             if (watched == dm_label[i])
                 dm_label_Click(i);
+        }
+    }
+    if (event->type() == QEvent::FocusIn) {
+        for (QLineEdit* box : page) {
+            if (watched == box)
+                QMetaObject::invokeMethod(
+                    box, [box] { Text_Select_All(box); }, Qt::QueuedConnection);
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -519,8 +543,13 @@ void Form10::Dm_Narrow(const QString& choice, int col)
 
 void Form10::Search_End(const QString& kind)
 {
-    for (QLineEdit* box : page)
+    // The range becomes "1" to "1" (or empty) as a whole: valid, the spins
+    // keeping the values the search gave them.
+    for (QLineEdit* box : page) {
+        const QSignalBlocker quiet(box);
         box->clear();
+        Box_Back_Color_Set(box, kColorWindow);
+    }
     if (Result_Rows() >= 1) {
         for (int row = 1; row < Grid_DB->rows(); ++row) {
             Grid_DB->setTextMatrix(row, 0, QString::number(row));
@@ -530,21 +559,19 @@ void Form10::Search_End(const QString& kind)
         Grid_DB->setTopRow(1);
         Grid_DB->setRow(1);
         Grid_Select(Grid_DB, QStringLiteral("line"));
-        for (QLineEdit* box : page)
+        for (QLineEdit* box : page) {
+            const QSignalBlocker quiet(box);
             box->setText(QStringLiteral("1"));
+        }
     }
     Frame7->setProperty(kTag, kind);
     Grid_DB->setRedraw(true);
     Grid_Fit();
 }
 
-int Form10::Result_Rows() const
-{
-    return Grid_DB->rows() - 1;
-}
-
 void Form10::dm_label_Click(int index)
 {
+    label_start_ = index;
     for (int i = 0; i < static_cast<int>(dm_label.size()); ++i) {
         QPalette palette = dm_label[i]->palette();
         palette.setColor(QPalette::Window, Ole_Color(i == index ? kColorHighlight : kColorWindow));
@@ -563,5 +590,5 @@ std::optional<SearchResults> Open_Search_Results()
 {
     if (!open_window || !forms_state[kFormNumber].open)
         return std::nullopt;
-    return SearchResults(*open_window->Grid_DB, open_window->Frame7_Tag());
+    return open_window->Results();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search_mail/print_range.h"
 #include "search_mail/search_layouts.h"
 #include "search_mail/windows/search_results.h"
 
@@ -49,6 +50,10 @@ public:
     // The reservation search of Frame2 into the grid: the title, the rows,
     // the spins' bounds and the start and end boxes.
     void Grid_Reserve_Init(FlexGrid* grid);
+    // The print flags (column 20) of the result rows from the print range.
+    void print_mark();
+    // The results as they stand, for the printouts.
+    SearchResults Results() const;
 
     // The searches.
     void Command1_Click();
@@ -56,6 +61,17 @@ public:
     void Command6_Click();
     void Grid_DB_DblClick();
 
+    // The print range (search_window_range.cpp).
+    void Option1_Click(int index);
+    void page_Change(int index);
+    void UpDown1_DownClick(int index);
+    void UpDown1_UpClick(int index);
+    void Grid_DB_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& pos);
+    void Grid_DB_KeyDown(QKeyEvent* event);
+
+    // The printouts (search_window_print.cpp).
+    void Command2_Click();
+    void Command4_Click();
     // The label start position i ("1" to "12") is shown chosen.
     void dm_label_Click(int index);
 
@@ -119,15 +135,25 @@ private:
     // Runs a search; a database error (or a busy database) is shown and the
     // grid is left as it was.
     void Search_Run(const std::function<void()>& search);
-    // The end of every search: boxes, row 1 marked, the kind kept, the grid fitted.
+    // The end of every search: the range "1" to "1" (empty without results),
+    // row 1 marked, the kind kept, the grid fitted.
     void Search_End(const QString& kind);
     // Both spins from 1 to the number of result rows, the start and end boxes
     // "1" and that number; 0 to 0 and empty without results.
     void Spins_Set();
     // Keeps the rows whose direct-mail mark in column col the choice keeps.
     void Dm_Narrow(const QString& choice, int col);
-    // The number of result rows (rows below the heading).
+    // The print range helpers (search_window_range.cpp).
     int Result_Rows() const;
+    void Flags_Clear();
+    void Flag_Set(int row);
+    RangeOption Range_Option() const;
+    // The range boxes are all valid (no red box).
+    bool Range_Valid() const;
+    // Puts the highlighted rows of the grid's tag into the start, end and No boxes.
+    void Boxes_From_Tag();
+
+    int label_start_ = 0;  // the label place printing starts at, 0 to 11
 };
 
 // The results of the search window while it is open; nothing when it is not.

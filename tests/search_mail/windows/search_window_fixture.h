@@ -9,6 +9,7 @@
 #include "search_mail/windows/search_window.h"
 #include "tests/core/record_rows.h"
 #include "tests/support/grid_clicks.h"
+#include "tests/support/msgbox_recorder.h"
 
 #include <QTest>
 #include <memory>
@@ -21,6 +22,13 @@ inline void Search_Home_Open(TempHome& home)
     Forms_State_Clear();
     Clock_Set(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
 }
+
+// The home with its message boxes recorded, for one test.
+struct SearchHome {
+    SearchHome() { Search_Home_Open(home); }
+    TempHome home;
+    MsgBoxRecorder boxes;
+};
 
 // An owner with a postal code, address and direct-mail flag.
 inline void Add_Search_Owner(const QString& tel, const QString& name,

@@ -4,7 +4,6 @@
 #include "platform/widgets/twips.h"
 #include "search_mail/windows/search_window_open.h"
 #include "tests/search_mail/windows/search_window_fixture.h"
-#include "tests/support/msgbox_recorder.h"
 #include "tests/support/other_pc.h"
 
 #include <QComboBox>
@@ -61,17 +60,8 @@ QString At(const char* frame, int left_twips, int top_twips)
 class SearchWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        home = std::make_unique<TempHome>();
-        boxes = std::make_unique<MsgBoxRecorder>();
-        Search_Home_Open(*home);
-    }
-    void cleanup()
-    {
-        boxes.reset();
-        home.reset();
-    }
+    void init() { clinic = std::make_unique<SearchHome>(); }
+    void cleanup() { clinic.reset(); }
 
     void opensWithEveryOwnerByTelephoneAndRowOneMarked()
     {
@@ -346,15 +336,13 @@ private slots:
             OtherPcHolding other_pc(OtherPcHolding::Hold::Exclusive);
             window->Command6->click();
         }
-        QCOMPARE(boxes->prompts(), QStringList{kDbBusyMessage});
+        QCOMPARE(clinic->boxes.prompts(), QStringList{kDbBusyMessage});
         QCOMPARE(window->Frame7_Tag(), QStringLiteral("owner"));
-        boxes.reset();
-        boxes = std::make_unique<MsgBoxRecorder>();
         Db_Execute(main_db(), QStringLiteral("ALTER TABLE pet_table RENAME TO pet_table_gone"));
         window->Command6->click();
         window->Command1->click();
-        QCOMPARE(boxes->boxes().size(), 2);
-        for (const MsgBoxRequest& box : boxes->boxes()) {
+        QCOMPARE(clinic->boxes.boxes().size(), 3);
+        for (const MsgBoxRequest& box : clinic->boxes.boxes().mid(1)) {
             QVERIFY(box.prompt.contains(QStringLiteral("no such table: pet_table")));
             QCOMPARE(box.icon, MsgIcon::Exclamation);
             QCOMPARE(box.title, QString());
@@ -363,7 +351,7 @@ private slots:
         QCOMPARE(Column_Texts(*window->Grid_DB, 1), QStringList{"03-1111"});
         QCOMPARE(window->Frame7_Tag(), QStringLiteral("owner"));
         window->Command3->click();  // the owner list needs no pets
-        QCOMPARE(boxes->boxes().size(), 2);
+        QCOMPARE(clinic->boxes.boxes().size(), 3);
     }
 
     void theOpenWindowsResultsCanBeRead()
@@ -385,8 +373,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TempHome> home;
-    std::unique_ptr<MsgBoxRecorder> boxes;
+    std::unique_ptr<SearchHome> clinic;
 };
 
 QTEST_MAIN(SearchWindowTest)

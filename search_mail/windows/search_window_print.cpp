@@ -1,0 +1,84 @@
+#include "core/records.h"
+#include "core/visit_dates.h"
+#include "core/widgets/flex_grid.h"
+#include "core/widgets/list_label_print.h"
+#include "platform/msgbox.h"
+#include "search_mail/list_lines.h"
+#include "search_mail/windows/search_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+// The printouts of the search window: the list and the address labels of the
+// rows that carry the print flag.
+
+namespace {
+
+constexpr int kMaxLabels = 50;
+
+void Warning(const QString& text)
+{
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+// Reads the owner and the pet of a result row into the current records; a
+// row without a pet column clears the pet.
+void Row_Records_Read(const SearchResults& results, int row)
+{
+    const QString tel = results.owner_tel(row);
+    Owner_Read(tel, QStringLiteral("="), owner_record);
+    if (Result_Columns(results.kind()).pet < 0) {
+        Pet_Record_Clear(pet_record);
+        return;
+    }
+    Pet_Read(tel, results.pet_name(row), QStringLiteral("eq"), owner_record, pet_record);
+    Pet_Schedule_Read(owner_record.owner_tel1, pet_record.pet_name);
+}
+
+}  // namespace
+
+void Form10::Command4_Click()
+{
+    print_mark();
+    const SearchResults results = Results();
+    List_Print(QStringLiteral("open"), this, {}, {}, {});
+    const QString header = List_Header(results.kind());
+    for (int row = 1; row <= results.rows(); ++row) {
+        if (!results.flagged(row))
+            continue;
+        QStringList cells;
+        for (int col = 0; col < kResultCols; ++col)
+            cells.append(results.cell(row, col));
+        List_Print(QStringLiteral("output"), this, title->text(), header, List_Line(results.kind(), cells));
+    }
+    List_Print(QStringLiteral("close"), this, {}, {}, {});
+}
+
+void Form10::Command2_Click()
+{
+    if (Result_Rows() < 1)
+        return;
+    if (!Range_Valid()) {
+        Warning(QStringLiteral("印刷範囲が不正です。"));
+        return;
+    }
+    print_mark();
+    const SearchResults results = Results();
+    if (results.flagged_count() > kMaxLabels) {
+        Warning(QStringLiteral("印刷件数が５０件を超えています。"));
+        return;
+    }
+    const int frame = box_umu->isChecked() ? 1 : 0;
+    Label_Print(QStringLiteral("open"), frame, this, owner_record, pet_record);
+    owner_record.found = 0;
+    pet_record.found = 0;
+    for (int blank = 0; blank < label_start_; ++blank)
+        Label_Print(QStringLiteral("output"), frame, this, owner_record, pet_record);
+    for (int row = 1; row <= results.rows(); ++row) {
+        if (!results.flagged(row))
+            continue;
+        Row_Records_Read(results, row);
+        Label_Print(QStringLiteral("output"), frame, this, owner_record, pet_record);
+    }
+    Label_Print(QStringLiteral("close"), frame, this, owner_record, pet_record);
+}
