@@ -8,13 +8,13 @@
 #include "owners/exif_reader.h"
 #include "platform/clock.h"
 #include "platform/database.h"
+#include "platform/text_file.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -88,10 +88,9 @@ std::optional<PhotoPlace> Photo_Place_Find(const QByteArray& bytes, const OwnerR
 // Writes the file whole or not at all; "" or the reason it failed.
 QString File_Write(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return {};
-    return file.errorString();
+    QString error;
+    File_Try_Write_Atomic(path, bytes, &error);
+    return error;
 }
 
 QByteArray Bmp_Bytes(const QImage& image)
