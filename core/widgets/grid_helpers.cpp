@@ -2,8 +2,12 @@
 
 #include "core/widgets/flex_grid.h"
 #include "platform/widgets/colors.h"
+#include "platform/widgets/twips.h"
 
+#include <QFontMetrics>
 #include <QStringList>
+#include <QStyle>
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -39,6 +43,13 @@ int End_Of_Data(const FlexGrid* grid)
 int Grid_Index(const FlexGrid* grid, int col, int row)
 {
     return row * grid->cols() + col;
+}
+
+int Grid_Col_Width(const FlexGrid* grid, int twips, const QString& widest)
+{
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const int needed = QFontMetrics(grid->font()).horizontalAdvance(widest) + 2 * margin + 2;
+    return std::max(twips, Pixels_To_Twips(needed));
 }
 
 void Grid_Select_Clear(FlexGrid* grid)

@@ -10,6 +10,10 @@ class FlexGrid;
 // The flat cell index of a cell: row * cols + col. Column before row.
 int Grid_Index(const FlexGrid* grid, int col, int row);
 
+// A column's width in twips: as given, or wider where the grid's font needs
+// more for the widest text the column holds.
+int Grid_Col_Width(const FlexGrid* grid, int twips, const QString& widest);
+
 // Paints the selection in the highlight colours by mode:
 //   "line"            clears, paints the current row from column 1; tag "row,row"
 //   "line_noClear"    the same without clearing

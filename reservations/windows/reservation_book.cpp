@@ -15,7 +15,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -86,15 +85,6 @@ QLabel* Name_Box(QWidget* parent, const QString& name, int left, int top)
     return label;
 }
 
-// A column's width in twips: as given, or wider where the font needs more
-// for its widest text (the fonts' digits are wider than the old ones').
-int Col_Width(const FlexGrid* grid, int twips, const QString& widest)
-{
-    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-    const int needed = QFontMetrics(grid->font()).horizontalAdvance(widest) + 2 * margin + 2;
-    return std::max(twips, Pixels_To_Twips(needed));
-}
-
 }  // namespace
 
 Form5::Form5(QWidget* parent)
@@ -135,7 +125,7 @@ void Form5::Layout_Build()
     Grid_Meisai->setAccessibleName(QStringLiteral("予約表"));
     Grid_Meisai->setCols(kBookDays + 1);
     Grid_Meisai->setRows(kBookMonths + 1);
-    Grid_Meisai->setColWidth(0, Col_Width(Grid_Meisai, kMonthColWidth, QStringLiteral("12月")));
+    Grid_Meisai->setColWidth(0, Grid_Col_Width(Grid_Meisai, kMonthColWidth, QStringLiteral("12月")));
     for (int day = 1; day <= kBookDays; ++day) {
         Grid_Meisai->setColWidth(day, kDayColWidth);
         Grid_Meisai->setColAlignment(day, FlexGrid::Align::Center);
@@ -336,7 +326,7 @@ void Form5::Grid_Reserve_Rireki_Init()
     int rest = strip_width - kGridEdge - scroll_bar;
     for (int col = 0; col < kColNotices; ++col) {
         Grid_Meisai2->setColWidth(
-            col, Col_Width(Grid_Meisai2, kListColWidths[col], QString::fromUtf8(kListWidest[col])));
+            col, Grid_Col_Width(Grid_Meisai2, kListColWidths[col], QString::fromUtf8(kListWidest[col])));
         rest -= Grid_Meisai2->colWidth(col);
     }
     Grid_Meisai2->setColWidth(kColNotices, std::max(rest, 0));
