@@ -8,14 +8,13 @@
 #include "platform/database.h"
 #include "platform/text_file.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/wait_for.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -29,17 +28,6 @@ public:
     void Splash_Show() override {}
     void Main_Window_Show() override {}
 };
-
-bool Wait_For(const std::function<bool()>& condition)
-{
-    const QDeadlineTimer deadline(30000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 QString Ready_Marker(const QString& go, const QString& pc)
 {
@@ -76,8 +64,11 @@ TEST(TwoPcs, StartingTogetherOnAnOldDatabaseApplyEveryStepOnce)
 {
     TempHome home(QStringLiteral("SERVER"));
     home.Open_Empty_Db();
-    Db_Execute(main_db(), QStringLiteral("INSERT INTO owner_table (owner_tel1, owner_name) VALUES ('03-1', '山田太郎')"));
-    Db_Execute(main_db(), QStringLiteral("INSERT INTO pet_table (pet_owner_tel1, pet_name) VALUES ('03-1', 'ポチ')"));
+    Db_Execute(
+        main_db(),
+        QStringLiteral("INSERT INTO owner_table (owner_tel1, owner_name) VALUES ('03-1', '山田太郎')"));
+    Db_Execute(main_db(),
+               QStringLiteral("INSERT INTO pet_table (pet_owner_tel1, pet_name) VALUES ('03-1', 'ポチ')"));
     Db_Execute(main_db(), QStringLiteral("INSERT INTO code_table (code, no, code_text) VALUES "
                                          "('kaikei_menu', '0', '初診料,1500,1,回,'), "
                                          "('detail_contents', '0', '爪切り|500|回')"));
@@ -100,13 +91,13 @@ TEST(TwoPcs, StartingTogetherOnAnOldDatabaseApplyEveryStepOnce)
         auto& peer = peers.emplace_back(std::make_unique<QProcess>());
         peer->setProcessEnvironment(environment);
         peer->setProcessChannelMode(QProcess::MergedChannels);
-        peer->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=UpgradePeer.*")});
+        peer->start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=UpgradePeer.*")});
         ASSERT_TRUE(peer->waitForStarted());
     }
     ASSERT_TRUE(Wait_For([&] {
-        return std::all_of(pcs.begin(), pcs.end(), [&](const QString& pc) {
-            return QFileInfo::exists(Ready_Marker(go, pc));
-        });
+        return std::all_of(pcs.begin(), pcs.end(),
+                           [&](const QString& pc) { return QFileInfo::exists(Ready_Marker(go, pc)); });
     }));
     Write_File(go, "");
     for (const auto& peer : peers) {
@@ -120,11 +111,13 @@ TEST(TwoPcs, StartingTogetherOnAnOldDatabaseApplyEveryStepOnce)
     Environment_Path_Load();
     EXPECT_EQ(environment_setting.db_version, kCurrentDbVersion);
     EXPECT_EQ(Column(QStringLiteral("SELECT owner_name_kana FROM owner_table")), QStringList{"ヤマダタロウ"});
-    EXPECT_EQ(Column(QStringLiteral("SELECT no || ' ' || code_text FROM code_table WHERE code = 'kaikei_menu' "
-                                    "AND no NOT LIKE '99,%'")),
-              QStringList{"0,0 会計,1,初診料,1500,1,回,"});
-    EXPECT_EQ(Column(QStringLiteral("SELECT code_text FROM code_table WHERE no LIKE '99,%' ORDER BY rowid")).size(),
-              41);
+    EXPECT_EQ(
+        Column(QStringLiteral("SELECT no || ' ' || code_text FROM code_table WHERE code = 'kaikei_menu' "
+                              "AND no NOT LIKE '99,%'")),
+        QStringList{"0,0 会計,1,初診料,1500,1,回,"});
+    EXPECT_EQ(
+        Column(QStringLiteral("SELECT code_text FROM code_table WHERE no LIKE '99,%' ORDER BY rowid")).size(),
+        41);
     EXPECT_EQ(Column(QStringLiteral("SELECT code_text FROM code_table WHERE no = '99,0'")),
               QStringList{"履歴,0,爪切り,500,,回,"});
     EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("pet.mdb.LOCK"))));

@@ -10,6 +10,7 @@
 #include "reservations/windows/reservation_book.h"
 #include "reservations/windows/reservation_time_picker.h"
 #include "tests/reservations/book_rows.h"
+#include "tests/support/grid_clicks.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -51,26 +52,6 @@ inline std::unique_ptr<Form5> Shown_Book()
     return book;
 }
 
-// The centre of a grid cell in the grid's view.
-inline QPoint Cell_Point(const FlexGrid& grid, int row, int col)
-{
-    const QRect place = grid.cellPlace(row, col);
-    return grid.view()->viewport()->mapFrom(&grid,
-                                            QPoint(Twips(place.center().x()), Twips(place.center().y())));
-}
-
-inline void Cell_Click(FlexGrid& grid, int row, int col, Qt::MouseButton button = Qt::LeftButton)
-{
-    QTest::mouseClick(grid.view()->viewport(), button, {}, Cell_Point(grid, row, col));
-}
-
-// A double click: the first click, then the double-click event.
-inline void Cell_Double_Click(FlexGrid& grid, int row, int col)
-{
-    Cell_Click(grid, row, col);
-    QTest::mouseDClick(grid.view()->viewport(), Qt::LeftButton, {}, Cell_Point(grid, row, col));
-}
-
 // When the time picker opens: chooses its entry (-1 closes it without a choice).
 inline void Time_Picker_Answer(int entry)
 {
@@ -90,5 +71,5 @@ inline void Time_Picker_Answer(int entry)
 inline void Day_Popup(Form5& book, int month, int day)
 {
     Cell_Click(*book.Grid_Meisai, month, day);
-    Cell_Click(*book.Grid_Meisai, month, day, Qt::RightButton);
+    Cell_Click(*book.Grid_Meisai, month, day, {}, Qt::RightButton);
 }

@@ -224,7 +224,7 @@ private slots:
         // highlighted cell again, in the tab's category.
         Cell_Click(*book->Grid_Meisai, 3, 5);
         Cell_Click(*book->Grid_Meisai2, List_Row(*book, QStringLiteral("2025.04.02"), kKindMixed), 0);
-        Cell_Click(*book->Grid_Meisai2, List_Row(*book, QStringLiteral("2025.04.02"), kKindMixed), 4,
+        Cell_Click(*book->Grid_Meisai2, List_Row(*book, QStringLiteral("2025.04.02"), kKindMixed), 4, {},
                    Qt::RightButton);
         QCOMPARE(reserve_kind, 1);
         book->mnuPopup->hide();
@@ -270,12 +270,12 @@ private slots:
         // The list: a 診断 entry opens nothing but is the category now.
         const int diagnosis = List_Row(*book, QStringLiteral("2025.05.12"), QStringLiteral("診断"));
         Cell_Click(*book->Grid_Meisai2, diagnosis, 1);
-        Cell_Click(*book->Grid_Meisai2, diagnosis, 1, Qt::RightButton);
+        Cell_Click(*book->Grid_Meisai2, diagnosis, 1, {}, Qt::RightButton);
         QVERIFY(!book->mnuPopup->isVisible());
         QCOMPARE(reserve_kind, 5);
         const int visit = List_Row(*book, QStringLiteral("2025.05.10"), kKindRabies);
         Cell_Click(*book->Grid_Meisai2, visit, 1);
-        Cell_Click(*book->Grid_Meisai2, visit, 1, Qt::RightButton);
+        Cell_Click(*book->Grid_Meisai2, visit, 1, {}, Qt::RightButton);
         QCOMPARE(Popup_Items(*book), QStringList({"証明書発行*"}));
         QCOMPARE(reserve_kind, 0);
         QCOMPARE(vacc_certificate.cert_lot_no, QStringLiteral("R-1"));
@@ -283,7 +283,7 @@ private slots:
         const int reserved = List_Row(*book, QStringLiteral("2025.05.11"), kKindRabies);
         Cell_Click(*book->Grid_Meisai2, reserved, 1);
         // The right button acts on the row last clicked, wherever it is pressed.
-        Cell_Click(*book->Grid_Meisai2, visit, 1, Qt::RightButton);
+        Cell_Click(*book->Grid_Meisai2, visit, 1, {}, Qt::RightButton);
         QCOMPARE(Popup_Items(*book), QStringList({"証明書発行"}));
         QCOMPARE(vacc_certificate.cert_date, QStringLiteral("20250511"));
         QCOMPARE(vacc_certificate.cert_lot_no, QStringLiteral("R-2"));
