@@ -1,6 +1,9 @@
 #include "platform/widgets/screen_place.h"
 
+#include "platform/widgets/twips.h"
+
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -11,4 +14,12 @@ void Center_On_Screen(QWidget* window)
         window->move(area.left() + (area.width() - window->width()) / 2,
                      area.top() + (area.height() - window->height()) / 2);
     }
+}
+
+QPushButton* Button_Place(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                          int width, int height)
+{
+    auto* button = Place(new QPushButton(caption, parent), name, left, top, width, height);
+    button->setAutoDefault(false);
+    return button;
 }
