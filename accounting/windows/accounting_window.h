@@ -1,0 +1,179 @@
+#pragma once
+
+#include "accounting/meisai_table.h"
+#include "core/owner_lock_holder.h"
+
+#include <QDialog>
+#include <array>
+
+class FlexGrid;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+
+// The accounting window: the bill of the current owner (owner_record) as
+// detail lines, with the owner's pets, the pet's last and next dates per
+// category, the accounting menus of this PC and the totals. Shown modally
+// by the main window, which hands it the pet of its chosen search row and
+// the owner lock it took (owner_lock, let go when the window closes).
+//
+// Form_Activate runs once the window is built and again after each window
+// it opens (Modal_Show). The grid's as-loaded copy is Grid_Meisai2: the rows
+// as the grid was last filled, row r describing the line in grid row r.
+class Form3 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form3(const QString& chosen_pet, QWidget* parent = nullptr);
+    ~Form3() override;
+
+    // Reads the owner, the pet and its dates again and shows the dates.
+    void Form_Activate();
+    // Shows a window modally, then runs Form_Activate.
+    int Modal_Show(QDialog& window);
+
+    void done(int result) override;
+
+    // Checks the grid's rows and writes them to detail_table in one
+    // transaction; true when written. A failed check or a database error
+    // writes nothing and says so in the status bar (an error also in a box).
+    bool Meisai_Put();
+    // Rebuilds the grid: "execute" with the stored lines the search
+    // conditions find, "fix_menu" with the first-display menu items, any
+    // other mode empty. The as-loaded copy follows; the totals are computed.
+    void Grid_Meisai_Init(const QString& mode);
+    // Recomputes the totals from the grid and the adjustment.
+    void total_charge();
+    // Lists the owner's pets and makes the chosen one (else the first) current.
+    void Grid_Animal_Init();
+    // Shows the current pet's last and next dates per category.
+    void Reservation_Set();
+    // Records the items of the grid's lines on the history page (menu pages).
+    void Contents_Add();
+    // Shows a menu page in the menu grid (menu pages).
+    void Grid_Contents_Menu_Init(int page);
+
+    OwnerLockHolder owner_lock;
+
+    // Categories, top left.
+    QGroupBox* Frame8 = nullptr;
+    std::array<QPushButton*, 7> Command5{};
+    QLabel* Label50 = nullptr;  // "前回実施日"
+    QLabel* Label51 = nullptr;  // "次回予定日"
+    std::array<QLabel*, 7> reservation_come{};
+    std::array<QLabel*, 7> reservation_next{};
+
+    // Menu pages and menu grid, left.
+    std::array<QPushButton*, 20> Command4{};
+    QPushButton* Command4_99 = nullptr;  // "履歴"
+    FlexGrid* Grid_Contents = nullptr;
+    QPushButton* Command6 = nullptr;   // "会計メニュー設定"
+    QPushButton* Command51 = nullptr;  // "飼主とペット情報"
+
+    // The owner.
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* owner_tel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* owner_name = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* claim_ymd = nullptr;  // the receipt date "yyyy.mm.dd"
+    std::array<QLabel*, 3> detail_info{};
+
+    // Search conditions and pets, top right.
+    QGroupBox* Frame2 = nullptr;
+    QCheckBox* Check4 = nullptr;  // "未清算の明細を表示する。"
+    QGroupBox* Frame3 = nullptr;  // detail-date range
+    QCheckBox* Check2 = nullptr;
+    QLabel* details_from_ymd = nullptr;
+    QLabel* details_to_ymd = nullptr;
+    QGroupBox* Frame5 = nullptr;  // receipt-date range
+    QCheckBox* Check1 = nullptr;
+    QLabel* settlement_from_day = nullptr;
+    QLabel* settlement_to_day = nullptr;
+    QPushButton* Command1 = nullptr;  // "条件クリア"
+    QPushButton* detail_search = nullptr;
+    FlexGrid* Grid_Animal = nullptr;
+    QCheckBox* Check3 = nullptr;  // "ペットを選択する。"
+
+    // The bill.
+    FlexGrid* Grid_Meisai = nullptr;
+    MeisaiTable Grid_Meisai2;
+    QLineEdit* text_Input = nullptr;  // the in-cell editor
+
+    QGroupBox* Frame10 = nullptr;
+    QPushButton* Command3 = nullptr;  // "領収書履歴"
+    QPushButton* Command2 = nullptr;  // "画面クリア"
+    std::array<QPushButton*, 3> put{};
+
+    QGroupBox* Frame4 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* total = nullptr;
+    QLabel* Label19 = nullptr;
+    QLabel* tax = nullptr;
+    QLabel* Label20 = nullptr;
+    QLineEdit* adjust = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* adjust_after_total = nullptr;
+    QLabel* Label21 = nullptr;
+    QLabel* payment_inc_tax = nullptr;
+
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* StatusBar1_Panel1 = nullptr;  // messages
+    QLabel* StatusBar1_Panel2 = nullptr;  // date
+    QLabel* StatusBar1_Panel3 = nullptr;  // time
+    QLabel* StatusBar1_Panel4 = nullptr;  // Caps Lock, left empty
+    QLabel* StatusBar1_Panel5 = nullptr;  // Insert, left empty
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Layout_Build();
+    void Categories_Build(QWidget* client);
+    void Menus_Build(QWidget* client);
+    void Owner_Build(QWidget* client);
+    void Search_Build(QWidget* client);
+    void Bill_Build(QWidget* client);
+    void Commands_Build(QWidget* client);
+    void Totals_Build(QWidget* client);
+    void Status_Build();
+    void Events_Connect();
+
+    void Form_Load();
+    void Form_Unload();
+    void Clock_Panels_Set();
+
+    // The grid's cells as a table, and back.
+    MeisaiTable Meisai_Rows() const;
+    void Meisai_Rows_Show(const MeisaiTable& table);
+    void Meisai_Col_Show(const MeisaiTable& table, int col);
+    void Grid_Meisai_Layout();
+    void Meisai_Current_Mark();
+    // The row check: the states go into the grid, a failure into the status bar.
+    bool Meisai_Check();
+    bool Meisai_Check_Show(MeisaiTable& table);
+
+    void Grid_Animal_Click();
+    void adjust_Change();
+
+    void Command3_Click();
+    void Command5_Click(int index);
+    void Command5_MouseUp(int index);
+    void Command51_Click();
+    void Command6_Click();
+    void detail_search_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Frame_Check_Toggle(QCheckBox* check);
+    void Date_Label_DblClick(QLabel* label);
+
+    // Windows that are not built yet: each opens nothing for now.
+    void Receipt_History_Show();
+    void Quick_Reservation_Show();
+    void Menu_Settings_Show();
+
+    QString chosen_pet_;
+};
