@@ -106,6 +106,8 @@ MeisaiSaveResult Meisai_Save(MeisaiTable& table, const MeisaiTable& as_loaded, c
             }
         }
         transaction.commit();
+    } catch (const DbBusyError&) {
+        return {false, kDbBusyMessage};
     } catch (const FatalError& error) {
         return {false, Fatal_Error_Text(error)};
     }

@@ -29,12 +29,12 @@ void detail_delete(const MeisaiRow& as_loaded);
 
 struct MeisaiSaveResult {
     bool saved = false;
-    QString error;  // the engine's number and text when not saved
+    QString error;  // when not saved: the engine's number and text, or that another PC keeps the database
 };
 
 // Writes the checked rows of table (states of Meisai_Check) in one
 // transaction: "ADD" draws a number into column 12 and adds the line,
 // "UPDATE" rewrites it, "DELETE" deletes the as-loaded line. A database
-// error rolls everything back, counter included, and leaves table as it
-// was.
+// error, or a database that another PC keeps busy, rolls everything back,
+// counter included, and leaves table as it was.
 MeisaiSaveResult Meisai_Save(MeisaiTable& table, const MeisaiTable& as_loaded, const QString& owner_tel);

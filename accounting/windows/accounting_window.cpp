@@ -13,8 +13,10 @@
 #include "core/widgets/grid_helpers.h"
 #include "owners/windows/owner_card.h"
 #include "platform/clock.h"
+#include "platform/database.h"
 #include "platform/msgbox.h"
 #include "platform/widgets/screen_place.h"
+#include "platform/widgets/twips.h"
 #include "reservations/windows/reservation_book.h"
 
 #include <QCheckBox>
@@ -94,13 +96,13 @@ void Form3::Events_Connect()
 {
     connect(Command3, &QPushButton::clicked, this, &Form3::Command3_Click);
     for (int i = 0; i < kCategoryCount; ++i)
-        connect(Command5[i], &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
-    connect(Command51, &QPushButton::clicked, this, &Form3::Command51_Click);
+        connect(Command5[i], &QPushButton::clicked, this, Db_Slot([this, i] { Command5_Click(i); }));
+    connect(Command51, &QPushButton::clicked, this, Db_Slot([this] { Command51_Click(); }));
     connect(Command6, &QPushButton::clicked, this, &Form3::Command6_Click);
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
-    connect(detail_search, &QPushButton::clicked, this, &Form3::detail_search_Click);
-    connect(Grid_Animal, &FlexGrid::Click, this, &Form3::Grid_Animal_Click);
+    connect(Command2, &QPushButton::clicked, this, Db_Slot([this] { Command2_Click(); }));
+    connect(detail_search, &QPushButton::clicked, this, Db_Slot([this] { detail_search_Click(); }));
+    connect(Grid_Animal, &FlexGrid::Click, this, Db_Slot([this] { Grid_Animal_Click(); }));
     connect(adjust, &QLineEdit::textChanged, this, &Form3::adjust_Change);
 }
 
@@ -115,13 +117,15 @@ void Form3::Form_Activate()
 int Form3::Modal_Show(QDialog& window)
 {
     const int result = window.exec();
-    Form_Activate();
+    Db_Action([this] { Form_Activate(); });
     return result;
 }
 
 void Form3::done(int result)
 {
-    Form_Unload();
+    // A busy database keeps the window open with its menus and its bill.
+    if (!Db_Action([this] { Form_Unload(); }))
+        return;
     QDialog::done(result);
 }
 
@@ -145,7 +149,7 @@ bool Form3::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         for (int i = 0; i < kCategoryCount; ++i) {
             if (watched == Command5[i] && mouse->button() == Qt::RightButton && Command5[i]->isEnabled())
-                Command5_MouseUp(i);
+                Db_Action([this, i] { Command5_MouseUp(i); });
         }
         if (mouse->button() == Qt::LeftButton && watched == Frame3)
             Frame_Check_Toggle(Check2);

@@ -6,6 +6,7 @@
 #include "platform/widgets/twips.h"
 #include "tests/accounting/windows/accounting_window_fixture.h"
 #include "tests/support/grid_clicks.h"
+#include "tests/support/other_pc.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -266,6 +267,25 @@ private slots:
         QCOMPARE(Stored_Lines().first(),
                  QStringLiteral("00000101 03-1234-5678 ポチ 20240501 再診料 1500 1 回 1500 "));
         QCOMPARE(bill->Grid_Meisai->textMatrix(3, kMeisaiColDetailNo), QStringLiteral("00000103"));
+    }
+
+    void aBusyDatabaseKeepsTheBillAndTheWindow()
+    {
+        auto bill = Shown_Bill();
+        Bill_Row_Set(*bill, 1, Shown_Line_Default());
+        {
+            OtherPcHolding other;
+            MsgBoxRecorder boxes;
+            QVERIFY(!bill->Meisai_Put());
+            QCOMPARE(boxes.prompts(), QStringList{kDbBusyMessage});
+            QCOMPARE(bill->Grid_Meisai->textMatrix(1, kMeisaiColDetailNo), QString());
+            bill->close();
+            QVERIFY(bill->isVisible());
+        }
+        QVERIFY(bill->Meisai_Put());
+        QCOMPARE(Row_Count(QStringLiteral("detail_table")), 1);
+        bill->close();
+        QVERIFY(!bill->isVisible());
     }
 
     void theCategoryButtonsOpenTheBookAndHandOver()
