@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <array>
 
 // The palette of the postcard editor: three pages, each under its page
@@ -28,3 +29,17 @@ int Dm_Palette_Page_Height(int page);
 // 85 twips below the bottom of page i - 1 when that page is open, else 50
 // below the bottom of button i - 1; each page 180 below its button's top.
 DmPalettePlaces Dm_Palette_Places(const std::array<bool, 3>& open);
+
+// The font boxes. The size box lists "8" to "26"; an item's size shows as
+// the whole number of size + 0.9 (9.75 as "10", 10.5 as "11", 12 as "12").
+inline constexpr int kDmSmallestSize = 8;
+inline constexpr int kDmLargestSize = 26;
+QString Dm_Size_Entry(float size);
+// The style entries "標準", "斜体", "太字", "太字 斜体" (0 to 3) by bold and italic.
+int Dm_Style_Entry(bool bold, bool italic);
+bool Dm_Style_Bold(int entry);
+bool Dm_Style_Italic(int entry);
+// The alignment options "左", "中央", "右" (0 to 2) and the alignment values
+// they stand for (left 0, centre 2, right 1).
+int Dm_Option_Alignment(int option);
+int Dm_Alignment_Option(int alignment);
