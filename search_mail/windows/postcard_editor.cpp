@@ -14,6 +14,7 @@
 #include "search_mail/postcard_palette.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,16 +52,6 @@ const QString kContinuousNotice = QStringLiteral("連続印刷モードです。
 const QString kFrontCaption = QStringLiteral("レイアウト(表)");
 const QString kBackCaption = QStringLiteral("レイアウト(裏)");
 
-// The item font of a look: the mapped family at 20 twips a point.
-QFont Look_Font(const DmLook& look)
-{
-    QFont font(Font_Family(look.font_name));
-    font.setPixelSize(std::max(1, qRound(look.font_size * 20 / kTwipsPerPixel)));
-    font.setBold(look.bold);
-    font.setItalic(look.italic);
-    return font;
-}
-
 Qt::Alignment Look_Alignment(int alignment)
 {
     switch (alignment) {
@@ -70,12 +62,6 @@ Qt::Alignment Look_Alignment(int alignment)
         default:
             return Qt::AlignLeft | Qt::AlignTop;
     }
-}
-
-QRect Pixel_Rect(const DmRect& place)
-{
-    const auto pixels = [](float twips) { return qRound(twips / kTwipsPerPixel); };
-    return QRect(pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height));
 }
 
 QFont Windows_Font(const QString& name, double points, bool bold = false)
@@ -122,6 +108,21 @@ QFrame* Guide_Line(QWidget* parent, const QString& name, int left, int top, int 
 }
 
 }  // namespace
+
+QFont Form12::Look_Font(const DmLook& look)
+{
+    QFont font(Font_Family(look.font_name));
+    font.setPixelSize(std::max(1, qRound(look.font_size * 20 / kTwipsPerPixel)));
+    font.setBold(look.bold);
+    font.setItalic(look.italic);
+    return font;
+}
+
+QRect Form12::Pixel_Rect(const DmRect& place)
+{
+    const auto pixels = [](float twips) { return qRound(twips / kTwipsPerPixel); };
+    return QRect(pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height));
+}
 
 Form12::Form12(QWidget* parent)
     : QDialog(parent,
@@ -172,6 +173,7 @@ void Form12::Palette_Build(QWidget* client)
         Command3[page] =
             Button(Frame3, QStringLiteral("Command3_%1").arg(page), kinds.caption, kDmPaletteLeft,
                    places.button_top[page], kDmPaletteWidth, kDmPaletteButtonHeight);
+        connect(Command3[page], &QPushButton::clicked, this, [this, page] { Command3_Click(page); });
     }
     Label1[kDmKindFreeText] = Place(new QLabel(Dm_Kind_Captions()[kDmKindFreeText], Frame3),
                                     QStringLiteral("Label1_%1").arg(kDmKindFreeText), kDmPaletteEntryLeft, 0,
@@ -192,6 +194,7 @@ void Form12::Tools_Build(QWidget* client)
     Text3 = Place(new QTextEdit(Frame2), QStringLiteral("Text3"), 60, 540, 4095, 795);
     Text3->setAcceptRichText(false);
     Text3->setAccessibleName(QStringLiteral("貼り付ける文字"));
+    connect(Command5, &QPushButton::clicked, this, &Form12::Command5_Click);
 
     Frame5 = Group(Frame2, QStringLiteral("Frame5"), QStringLiteral("フォント設定"), 60, 1440, 4095, 1395);
     const auto list = [this](const QString& name, const QString& caption, int top, int width,
@@ -207,12 +210,17 @@ void Form12::Tools_Build(QWidget* client)
     Label3->setObjectName(QStringLiteral("Label3"));
     Combo3 = list(QStringLiteral("Combo3"), QStringLiteral("スタイル"), 990, 1500, Label4);
     Label4->setObjectName(QStringLiteral("Label4"));
+    connect(Combo1, &QComboBox::activated, this, &Form12::Combo1_Click);
+    connect(Combo2, &QComboBox::activated, this, &Form12::Combo2_Click);
+    connect(Combo3, &QComboBox::activated, this, &Form12::Combo3_Click);
 
     Frame6 = Group(Frame2, QStringLiteral("Frame6"), QStringLiteral("文字揃え"), 60, 2940, 4095, 615);
     const QString alignments[] = {QStringLiteral("左"), QStringLiteral("中央"), QStringLiteral("右")};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         Option1[i] = Place(new QRadioButton(alignments[i], Frame6), QStringLiteral("Option1_%1").arg(i),
                            240 + i * 1260, 270, 1000, 255);
+        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+    }
 
     Frame7 = Group(client, QStringLiteral("Frame7"), QString(), 1500, 4200, 4215, 855);
     Command1 = Button(Frame7, QStringLiteral("Command1"), QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ"), 120, 210, 1695, 495);
@@ -268,6 +276,7 @@ void Form12::Layout_Frame_Build(QWidget* client)
     }
     input_text = Place(new QPlainTextEdit(Frame1), QStringLiteral("input_text"), 0, 0, 1515, 525);
     input_text->setAccessibleName(QStringLiteral("文字の編集"));
+    connect(input_text, &QPlainTextEdit::textChanged, this, &Form12::input_text_Change);
     input_text->hide();
 }
 
@@ -300,6 +309,8 @@ QMenuBar* Form12::Menus_Build()
     mnuLine->setEnabled(false);
     mnuEnvSetting = mnuPrintSetting->addAction(QStringLiteral("用紙設定"));
     mnuEnvSetting->setObjectName(QStringLiteral("mnuEnvSetting"));
+    connect(mnuStamp, &QAction::triggered, this, &Form12::mnuStamp_Click);
+    connect(mnuPostal, &QAction::triggered, this, &Form12::mnuPostal_Click);
     connect(mnuEnvSetting, &QAction::triggered, this, &Form12::mnuEnvSetting_Click);
     return bar;
 }
@@ -328,20 +339,28 @@ void Form12::Form_Load()
     for (int i = 0; i < 7; ++i)
         owner_postal[i]->setText(boxes[i]);
 
+    // Each choice applies to Text3, as no item is selected.
     Combo1->addItems(Font_Mapped_Names() + QFontDatabase::families());
     const int gothic = Combo1->findText(kDmDefaultFont);
     Combo1->setCurrentIndex(gothic);
-    for (int size = 8; size <= 26; ++size)
+    if (gothic >= 0)
+        Combo1_Click();
+    for (int size = kDmSmallestSize; size <= kDmLargestSize; ++size)
         Combo2->addItem(QString::number(size));
     Combo2->setCurrentIndex(1);
+    Combo2_Click();
     Combo3->addItems({QStringLiteral("標準"), QStringLiteral("斜体"), QStringLiteral("太字"),
                       QStringLiteral("太字 斜体")});
     Combo3->setCurrentIndex(0);
+    Combo3_Click();
 
     Guide_Grid_Create();
     const std::array<QString, kDmKindCount> texts = Dm_Data_Texts();
     for (int kind = 0; kind < kDmKindCount; ++kind)
         Label1[kind]->setToolTip(texts[kind]);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+    Frame1->setMouseTracking(true);
     Center_On_Screen(this);
     if (!Load_Layout(app_path + QStringLiteral("default.dm")))
         dm_item_clear();
@@ -389,6 +408,10 @@ void Form12::Form_Unload()
 
 void Form12::keyPressEvent(QKeyEvent* event)
 {
+    // The keys of the controls were seen on their way in.
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus == this)
+        Form_KeyDown(event->key());
     // Esc deselects; it does not close the editor.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
@@ -417,6 +440,14 @@ void Form12::Item_Show(int index)
     label->setFont(Look_Font(rec.look));
     label->setAlignment(Look_Alignment(rec.look.alignment));
     label->setVisible(Dm_Item_Shown(rec, edit_side));
+}
+
+void Form12::Text3_Look_Show()
+{
+    Text3->setFont(Look_Font(text3_look_));
+    QTextOption option = Text3->document()->defaultTextOption();
+    option.setAlignment(Look_Alignment(text3_look_.alignment));
+    Text3->document()->setDefaultTextOption(option);
 }
 
 void Form12::Relocation_Grid(int index)

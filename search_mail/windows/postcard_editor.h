@@ -4,13 +4,17 @@
 #include "search_mail/postcard_layout.h"
 
 #include <QDialog>
+#include <QPointF>
 #include <array>
+#include <optional>
 
 class QAction;
 class QComboBox;
+class QFont;
 class QFrame;
 class QGroupBox;
 class QKeyEvent;
+class QMouseEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -18,6 +22,7 @@ class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QRect;
 class QTextEdit;
 
 // The postcard editor: the items of dm_layout on the front and back of a
@@ -29,8 +34,12 @@ class QTextEdit;
 //
 // Every record of dm_layout is shown by the label dm_item of its index, the
 // logo by the one picture Image1; the records hold the places, fonts and
-// texts, the widgets only show them. Notices go to the status line
-// system_message; Esc never closes the window.
+// texts, the widgets only show them. A palette entry armed, the user draws
+// an item with the left button on the layout frame; it is created at the
+// first move after the release. A selected label is dragged and snapped to
+// the guide grid when dropped, the logo dragged as it is; the eight handles
+// resize the selected item. The window sees every key before its controls.
+// Notices go to the status line system_message; Esc never closes the window.
 class Form12 : public QDialog {
     Q_OBJECT
 public:
@@ -61,6 +70,29 @@ public:
     void dm_item_reset();
     // Hides the eight resize handles.
     void Point_Mark_Lost();
+    // Selects the record's item: its label's move pointer, the eight handles
+    // around its place and select_item; the border is the caller's.
+    void Point_Mark_Get(int index);
+    // Shows the target's font, size, style and alignment in the font boxes
+    // and options (target: an item label or Text3). A box whose choice changes
+    // applies it to the target, so an item of 10.5 pt shown as "11" takes 11.
+    void Font_Size_Link(QWidget* target);
+
+    // The palette (postcard_editor_palette.cpp).
+    void Command3_Click(int page);
+    void Label1_Click(int kind);
+    void Command5_Click();
+    void Combo1_Click();
+    void Combo2_Click();
+    void Combo3_Click();
+    void Option1_Click(int index);
+    void mnuStamp_Click();
+    void mnuPostal_Click();
+    void Text3_Click();
+    // The font of Text3, the target of the font boxes while no item is selected.
+    const DmLook& Text3_Look() const { return text3_look_; }
+    // Whether the palette entry of the kind is armed (has its border).
+    bool Palette_Armed(int kind) const;
 
     // The display of the edited side (the click of "表を編集"/"裏を編集").
     void Option2_Click();
@@ -128,6 +160,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Layout_Build();
@@ -140,11 +173,52 @@ private:
     void Guide_Grid_Create();
     void Form_Unload();
 
+    // Arms the drawing: the first free record reserved; false when none is free.
+    bool Record_Reserve();
+    // The selected label whose font the boxes change; -1 for Text3.
+    int Font_Target() const;
+    // Changes the target's look and shows it.
+    template <class Change>
+    void Target_Look_Change(Change change);
+    void Text3_Look_Show();
+    void Palette_Place();
+
+    // The layout frame's mouse and keys (postcard_editor_items.cpp).
+    bool Frame_Mouse(QWidget* watched, QMouseEvent* event);
+    void Frame1_MouseMove(Qt::MouseButtons buttons, float x, float y);
+    void Frame1_Click();
+    void dm_item_MouseDown(int index);
+    void dm_item_MouseMove(int index, Qt::MouseButtons buttons, float x, float y);
+    void dm_item_MouseUp(int index);
+    void dm_item_DblClick(int index);
+    void Image1_Click();
+    void Image1_MouseMove(Qt::MouseButtons buttons, float x, float y);
+    void point_mark_MouseMove(int handle, float x, float y);
+    void point_mark_MouseUp();
+    void input_text_Change();
+    void Form_KeyDown(int key);
+    // Moves the item so that its grab point (taken at the first move of a
+    // drag, the handles hidden then) stays under the pointer at (x, y).
+    void Item_Drag(int index, float x, float y);
+    // Creates the drawn item in the reserved record.
+    void Drawn_Item_Create();
+
+    // The font of a look: the mapped family at 20 twips a point.
+    static QFont Look_Font(const DmLook& look);
+    // A place in twips as pixels of the layout frame.
+    static QRect Pixel_Rect(const DmRect& place);
     // The palette's data texts by kind (their tooltips).
     std::array<QString, kDmKindCount> Data_Texts() const;
 
     QWidget* client_ = nullptr;
-    DmRect band_;          // the place of Shape2
+    DmRect band_;  // the place of Shape2
+    std::array<bool, 3> page_open_{true, true, true};
+    DmLook text3_look_;
+    int reserved_item_ = kDmNoItem;         // the record the next drawn item takes
+    std::optional<QPointF> grab_;           // the grab point of a drag (Text2, Text1)
+    std::array<QPointF, 8> handle_places_;  // twips, as last shown
+    int resized_handle_ = -1;               // the handle being dragged
+    bool frame_pressed_ = false;
     QString layout_file_;  // the tag of mnuOpen
     QString dialog_file_;  // the file name both file dialogs propose
 };

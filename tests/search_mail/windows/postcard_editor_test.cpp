@@ -226,6 +226,14 @@ private slots:
         QCOMPARE(dialogs.requests[3].file, saved);
         QCOMPARE(Read_File(other), Read_File(saved));
         QCOMPARE(editor.system_message->text(), QString());
+
+        // Ctrl+O and Ctrl+S open the dialogs.
+        QVERIFY(Editor_Show(editor));
+        QTest::keyClick(&editor, Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(&editor, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs.requests.size(), 6);
+        QVERIFY(!dialogs.requests[4].save);
+        QVERIFY(dialogs.requests[5].save);
     }
 
     void unreadableAndUnwritableFilesChangeNothingAndSaySo()
