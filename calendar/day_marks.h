@@ -7,7 +7,7 @@
 
 // The small marks of the day cells, read from the clinic database for the
 // month in days: the end days of active cage uses of the month shown, and
-// the day memos and reservations of the year shown.
+// the day memos and reservations of the year shown, read for the shown days only.
 struct DayMarks {
     std::array<bool, kDayCellCount + 1> cage{};
     std::array<QString, kDayCellCount + 1> cage_no;  // gage_no of the last use read for the cell

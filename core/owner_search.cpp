@@ -114,6 +114,35 @@ QVariantList Char_Values(const QString& chars)
     return values;
 }
 
+// The digits a Jet pattern starts with, up to its first other character.
+QString Leading_Digits(const QString& pattern)
+{
+    qsizetype n = 0;
+    while (n < pattern.size() && pattern[n].isDigit() && pattern[n].unicode() < 0x80)
+        ++n;
+    return pattern.left(n);
+}
+
+// Conditions that the reservation date patterns imply and the day index can
+// use; the patterns themselves still decide. A year of four digits is that
+// year; then a day part that starts with digits lies from those digits up to
+// the same digits with the last one raised.
+QString Reserve_Date_Bounds(const QString& year, const QString& mmdd, QVariantList& params)
+{
+    if (year.size() != 4 || Leading_Digits(year) != year)
+        return QString();
+    params << year;
+    QString bounds = QStringLiteral(" AND r.reservation_yyyy = ?");
+    const QString prefix = Leading_Digits(mmdd);
+    if (!prefix.isEmpty()) {
+        QString above = prefix;
+        above.back() = QChar(above.back().unicode() + 1);
+        params << prefix << above;
+        bounds += QStringLiteral(" AND r.reservation_mmdd >= ? AND r.reservation_mmdd < ?");
+    }
+    return bounds;
+}
+
 }  // namespace
 
 void Total_Counts_Refresh()
@@ -220,6 +249,9 @@ std::vector<ReserveSearchRow> Reserve_Search(const QString& date, const QString&
         pattern = pattern.left(4) + pattern.mid(5, 2) + pattern.mid(8, 2);
     std::vector<ReserveSearchRow> rows;
     {
+        QVariantList params = {Jet_Like(category), Jet_Like(pattern.left(4)), Jet_Like(pattern.right(4)),
+                               Jet_Like(status)};
+        const QString bounds = Reserve_Date_Bounds(pattern.left(4), pattern.right(4), params);
         Recordset rs(
             main_db(),
             QStringLiteral("SELECT o.owner_tel1, o.owner_name, o.owner_name_kana, r.reservation_pet_name,"
@@ -231,8 +263,8 @@ std::vector<ReserveSearchRow> Reserve_Search(const QString& date, const QString&
                 QLatin1String(kLikeEscape) + QStringLiteral(" AND r.reservation_yyyy") +
                 QLatin1String(kLikeEscape) + QStringLiteral(" AND r.reservation_mmdd") +
                 QLatin1String(kLikeEscape) + QStringLiteral(" AND r.reservation_status") +
-                QLatin1String(kLikeEscape) + QStringLiteral(" ORDER BY o.owner_name, r.rowid"),
-            {Jet_Like(category), Jet_Like(pattern.left(4)), Jet_Like(pattern.right(4)), Jet_Like(status)});
+                QLatin1String(kLikeEscape) + bounds + QStringLiteral(" ORDER BY o.owner_name, r.rowid"),
+            params);
         for (; !rs.eof(); rs.move_next()) {
             rows.push_back({{rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4), rs.text(5),
                              rs.text(6), rs.text(7), rs.text(8), QString()},

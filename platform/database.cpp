@@ -17,6 +17,9 @@ int db_busy_timeout_ms = 15000;
 
 namespace {
 
+// The page cache of a connection in KiB (the engine's default is 2 MB): the
+// working set of a large clinic stays in memory.
+constexpr int kPageCacheKib = 64 * 1024;
 // The pause before a statement refused at once as busy is tried again.
 constexpr int kBusyRetryMs = 20;
 
@@ -62,7 +65,8 @@ void Configure(QSqlDatabase& db, const QString& shown_path, bool writable)
 {
     QStringList statements;
     if (writable)
-        statements << QStringLiteral("PRAGMA journal_mode=DELETE");
+        statements << QStringLiteral("PRAGMA journal_mode=DELETE")
+                   << QStringLiteral("PRAGMA cache_size=-%1").arg(kPageCacheKib);
     statements << QStringLiteral("SELECT count(*) FROM sqlite_master");
     QSqlQuery query(db);
     for (const QString& sql : statements) {

@@ -223,13 +223,19 @@ void Holidays_Fill(const ClinicDataPlan& plan)
 
 }  // namespace
 
+ClinicDataPlan Clinic_Plan_Of_Size(int owners)
+{
+    constexpr int kReservationsPerOwner = 15;
+    ClinicDataPlan plan;
+    plan.owners = owners;
+    plan.reservation_years = 5;
+    plan.reservations_per_month = owners * kReservationsPerOwner / (plan.reservation_years * 12);
+    return plan;
+}
+
 ClinicDataPlan Clinic_Scale_Plan()
 {
-    ClinicDataPlan plan;
-    plan.owners = 20000;
-    plan.reservations_per_month = 5000;
-    plan.reservation_years = 5;
-    return plan;
+    return Clinic_Plan_Of_Size(20000);
 }
 
 QString ClinicData::Family_Name(int owner)

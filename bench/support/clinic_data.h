@@ -7,7 +7,7 @@
 
 // What a generated clinic holds.
 struct ClinicDataPlan {
-    int owners = 500;                  // each with one or two pets; 50 of each family name
+    int owners = 500;                  // each with one or two pets; a family name every 400 owners
     QDate month = QDate(2024, 3, 1);   // the busy month
     int reservations_per_month = 300;  // in every month of its year
     int reservation_years = 1;         // and of the years before it
@@ -21,6 +21,9 @@ struct ClinicDataPlan {
 // The clinic at the scale of the speed targets: 20,000 owners with 30,000
 // pets and 300,000 reservations over five years.
 ClinicDataPlan Clinic_Scale_Plan();
+// The plan of a clinic of that many owners, as the growth benchmarks use it:
+// 15 reservations per owner over five years (5,000 a month at 20,000 owners).
+ClinicDataPlan Clinic_Plan_Of_Size(int owners);
 
 // A program folder with an open clinic database filled by the plan, and the
 // schedule and holiday tables filled in memory. Everything goes with it.

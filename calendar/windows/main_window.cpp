@@ -491,6 +491,18 @@ void Form2::Form_Activate()
 {
     StatusBar1_Panel1->clear();
     Timer2->start();
+    // Load has just built the calendar and run the search: once is enough.
+    if (!std::exchange(just_loaded_, false))
+        Calendar_Search_Refresh();
+
+    if (hospital_info.name.isEmpty()) {
+        MsgBox(QStringLiteral("病院名等の情報が未入力です。設定メニューから入力して下さい。"), MsgButtons::Ok,
+               MsgIcon::Exclamation, QStringLiteral("警告"));
+    }
+}
+
+void Form2::Calendar_Search_Refresh()
+{
     QString rebuild;
     month_calendar->Month_Init(rebuild);
 
@@ -513,11 +525,6 @@ void Form2::Form_Activate()
 
     if (Grid_DB->rows() > 1)
         Search_Row_Select(top_row, row);
-
-    if (hospital_info.name.isEmpty()) {
-        MsgBox(QStringLiteral("病院名等の情報が未入力です。設定メニューから入力して下さい。"), MsgButtons::Ok,
-               MsgIcon::Exclamation, QStringLiteral("警告"));
-    }
 }
 
 void Form2::Search_Row_Select(int top_row, int row)

@@ -33,7 +33,8 @@ public:
     ~Form2() override;
 
     // The refresh of the window becoming active again; start-up runs it once
-    // the window is shown.
+    // the window is shown, when load has just built the calendar and run the
+    // search, so that first time only the status bar, Timer2 and the warning.
     void Form_Activate();
     // Shows a window modally, then refreshes. Returns the window's result.
     int Modal_Show(QDialog& window);
@@ -154,6 +155,8 @@ private:
     void Form_QueryUnload();
     void Form_Unload();
 
+    // Refresh steps that rebuild the calendar and repeat the last search.
+    void Calendar_Search_Refresh();
     void Grid_DB_KeyDown(int key_code);
     void Grid_DB_RowColChange();
     void Search_Row_Select(int top_row, int row);
@@ -174,4 +177,5 @@ private:
     void Reservation_Book_Show(OwnerLockHolder lock);
 
     bool unloaded_ = false;
+    bool just_loaded_ = true;  // until the first refresh
 };

@@ -99,6 +99,21 @@ TEST_F(DayMarksTest, MemoAndReservationMarksStayWithinTheShownYear)
     EXPECT_EQ(Marked(marks.reservation), QStringList{"2024/01/03"});
 }
 
+TEST_F(DayMarksTest, GreyedDaysOfTheShownYearCarryMarksToTheEdgesOfTheGrid)
+{
+    Add_Owner(QStringLiteral("03-1"));
+    Add_Pet(QStringLiteral("03-1"), QStringLiteral("ポチ"));
+    // March 2024 shows 25 February to 6 April.
+    for (const char* day : {"20240224", "20240225", "20240406", "20240407"}) {
+        Add_Reservation(QStringLiteral("03-1"), QStringLiteral("ポチ"), QStringLiteral("1"),
+                        QString::fromLatin1(day), QStringLiteral("予約"));
+        Add_Memo(QString::fromLatin1(day), QStringLiteral("メモ"));
+    }
+    const DayMarks marks = Read(QStringLiteral("2024/03/10"));
+    EXPECT_EQ(Marked(marks.reservation), (QStringList{"2024/02/25", "2024/04/06"}));
+    EXPECT_EQ(Marked(marks.memo), (QStringList{"2024/02/25", "2024/04/06"}));
+}
+
 TEST_F(DayMarksTest, ReservationsOfOwnersOrPetsThatAreGoneGiveNoMark)
 {
     Add_Owner(QStringLiteral("03-1"));

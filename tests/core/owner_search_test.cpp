@@ -197,6 +197,41 @@ TEST_F(OwnerSearch, AReservationSearchListsEveryMatchingRow)
     EXPECT_EQ(total_owner_count, 2);
 }
 
+TEST_F(OwnerSearch, AYearAndMonthGivenFindExactlyTheRowsTheirPatternsMatch)
+{
+    Add_Owner_Kana(QStringLiteral("03-1111"), QStringLiteral("山田"), QStringLiteral("ヤマダ"));
+    for (const char* year : {"2023", "2024"}) {
+        for (const char* mmdd : {"0831", "09", "0901", "0930", "0931x", "1001", "1201", "1231"}) {
+            Db_Execute(
+                main_db(),
+                QStringLiteral("INSERT INTO reservation_table (reservation_owner_tel1, reservation_pet_name,"
+                               " reservation_no, reservation_yyyy, reservation_mmdd, reservation_status)"
+                               " VALUES ('03-1111', 'ポチ', '1', ?, ?, '予約')"),
+                {QString::fromLatin1(year), QString::fromLatin1(mmdd)});
+        }
+    }
+    // Each case with the number of rows its patterns match among the 16.
+    const struct {
+        const char* year;
+        const char* month;
+        const char* day;
+        size_t found;
+    } cases[] = {
+        {"2024", "09", "*", 4},  // "09", "0901", "0930", "0931x"
+        {"2024", "12", "*", 2},
+        {"2024", "09", "30", 1},
+        {"2024", "*", "01", 3},
+        {"*", "09", "30", 2},
+        {"2024", "*", "*", 8},
+    };
+    for (const auto& c : cases) {
+        const QString date = Reserve_Date_Pattern(QString::fromLatin1(c.year), QString::fromLatin1(c.month),
+                                                  QString::fromLatin1(c.day));
+        EXPECT_EQ(Reserve_Search(date, QStringLiteral("*"), QStringLiteral("*")).size(), c.found)
+            << date.toStdString();
+    }
+}
+
 TEST(ReserveDatePattern, FreePartsBecomeWildcards)
 {
     EXPECT_EQ(Reserve_Date_Pattern(QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("*")),
