@@ -222,7 +222,9 @@ public:
         };
         std::vector<int> order(rows_);
         std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin() + first, order.begin() + last + 1, before);
+        // Lists mostly come sorted from the database: a pass finds that.
+        if (!std::is_sorted(order.begin() + first, order.begin() + last + 1, before))
+            std::stable_sort(order.begin() + first, order.begin() + last + 1, before);
         return order;
     }
 
