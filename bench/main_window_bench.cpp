@@ -26,11 +26,17 @@ namespace {
 // The clinic sizes of the growth figures, in owners.
 constexpr int kSizes[] = {5000, 20000, 40000, 80000};
 
+// The generated clinics by size; they go before the application object.
+std::map<int, std::unique_ptr<ClinicData>>& Clinics()
+{
+    static std::map<int, std::unique_ptr<ClinicData>> clinics;
+    return clinics;
+}
+
 // The generated clinic of a size, made once, with its name entered.
 const ClinicData& Clinic(int owners)
 {
-    static std::map<int, std::unique_ptr<ClinicData>> clinics;
-    std::unique_ptr<ClinicData>& clinic = clinics[owners];
+    std::unique_ptr<ClinicData>& clinic = Clinics()[owners];
     if (!clinic) {
         DB_Close();
         clinic = std::make_unique<ClinicData>(Clinic_Plan_Of_Size(owners));
@@ -247,5 +253,8 @@ BENCHMARK(BM_Today_Plan)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return Bench_Main(argc, argv, [] { Shown().window.reset(); });
+    return Bench_Main(argc, argv, [] {
+        Shown().window.reset();
+        Clinics().clear();
+    });
 }
