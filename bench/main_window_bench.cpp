@@ -243,13 +243,13 @@ BENCHMARK(BM_Reservation_Search_All)->Arg(20000)->ArgName("owners")->Unit(benchm
 // day selection and month build.
 static void BM_Today_Plan(benchmark::State& state)
 {
-    Form2& window = Main_Window();
+    Form2& window = Main_Window(static_cast<int>(state.range(0)));
     const QString day = QStringLiteral("2024/03/15");
     for (auto _ : state)
         window.Grid_Today_Plan_Init(day);
     state.counters["rows"] = window.month_calendar->Grid_Today_Plan->rows() - 1;
 }
-BENCHMARK(BM_Today_Plan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Today_Plan)->Arg(20000)->ArgName("owners")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
