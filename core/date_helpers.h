@@ -28,6 +28,13 @@ QString Today_Get(const QString& format);
 // "(日)" to "(土)" for a date as yyyymmdd, yyyy/mm/dd or yyyy?mm?dd; "(－)" for a
 // day the month does not have or a text that is no such date.
 QString Weekday_Mark_Get(const QString& date);
+// "日曜日" to "土曜日" for a valid date; "" for an invalid one.
+QString Weekday_Name_Get(const QDate& date);
+
+// The calendar months from the month of one date to the month of another, the
+// days not counted (31 January to 1 February is 1); negative when to is the
+// earlier month.
+int Calendar_Months(const QDate& from, const QDate& to);
 
 // The date of yyyymmdd or yyyy?mm?dd (years 100 to 9999); an invalid date for
 // any other text.

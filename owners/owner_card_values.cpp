@@ -23,9 +23,8 @@ QString Pet_Age_Text(const QString& birthday, const QDate& today)
     const QDate born = Date_From_Text(birthday);
     if (!born.isValid() || born > today)
         return QString();
-    const int months = 12 * (today.year() - born.year()) + (today.month() - born.month());
     // Whole years, rounded down.
-    const int years = static_cast<int>(std::floor(months / 12.0));
+    const int years = static_cast<int>(std::floor(Calendar_Months(born, today) / 12.0));
     return QStringLiteral("( %1才 )").arg(years);
 }
 
