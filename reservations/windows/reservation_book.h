@@ -39,6 +39,12 @@ public:
     // Shows a window modally, then runs Form_Activate.
     int Modal_Show(QDialog& window);
 
+    // Fill the loaded certificate layout from the current owner and pet, the
+    // clinic and vacc_certificate: the combination-vaccine certificate (with
+    // the pet's next day of that category read again) and the rabies one.
+    void List_YOBO_SESSHU();
+    void List_KYOKEN_SHOMEI();
+
     void done(int result) override;
 
     OwnerLockHolder owner_lock;
