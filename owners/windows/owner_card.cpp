@@ -24,6 +24,7 @@
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_place.h"
 #include "platform/widgets/twips.h"
+#include "reservations/windows/quick_reservation.h"
 #include "reservations/windows/reservation_book.h"
 
 #include <QCalendarWidget>
@@ -871,8 +872,8 @@ void Form1::Command5_Click(int index)
     reserve_yyyy = QStringLiteral("%1").arg(today.year(), 4, 10, QLatin1Char('0'));
     reserve_mm = QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0'));
     reserve_dd = QStringLiteral("%1").arg(today.day(), 2, 10, QLatin1Char('0'));
-    if (reservation_window_show(ReservationWindow::Table))
-        Pet_Redraw_After_Reservations();
+    reservation_window_show(ReservationWindow::Table);
+    Pet_Redraw_After_Reservations();
 }
 
 void Form1::Command5_MouseUp(int index)
@@ -881,21 +882,22 @@ void Form1::Command5_MouseUp(int index)
         return;
     reserve_kind = index;
     work_date = reservation_come[index]->text();
-    if (reservation_window_show(ReservationWindow::Quick))
-        Pet_Redraw_After_Reservations();
+    reservation_window_show(ReservationWindow::Quick);
+    Pet_Redraw_After_Reservations();
 }
 
 // Where the reservation table (Table) and the quick reservation (Quick) are
-// shown modally for reserve_kind and the current owner and pet; true when a
-// window was shown. The card hands neither window a lock: its own stays until
-// the card closes. The quick reservation does not exist yet, so it opens nothing.
-bool Form1::reservation_window_show(ReservationWindow window)
+// shown modally for reserve_kind and the current owner and pet. The card
+// hands neither window a lock: its own stays until the card closes.
+void Form1::reservation_window_show(ReservationWindow window)
 {
-    if (window != ReservationWindow::Table)
-        return false;
-    Form5 book(this);
-    book.exec();
-    return true;
+    if (window == ReservationWindow::Table) {
+        Form5 book(this);
+        book.exec();
+    } else {
+        Form27 quick(this);
+        quick.exec();
+    }
 }
 
 void Form1::Pet_Redraw_After_Reservations()

@@ -176,7 +176,7 @@ private:
     void Command5_Click(int index);
     void Command5_MouseUp(int index);
     bool Owner_And_Pet_Loaded() const;
-    bool reservation_window_show(ReservationWindow window);
+    void reservation_window_show(ReservationWindow window);
     void Pet_Redraw_After_Reservations();
     void mnu_all_clear_Click();
     void mnu_owner_clear_Click();

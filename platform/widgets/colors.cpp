@@ -10,18 +10,20 @@ QColor Ole_Color(quint32 value)
         return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
     const QPalette palette = QGuiApplication::palette();
     switch (value) {
-    case kColorScrollBar:
-        return palette.color(QPalette::Midlight);
-    case kColorWindow:
-        return palette.color(QPalette::Base);
-    case kColorWindowText:
-        return palette.color(QPalette::Text);
-    case kColorHighlight:
-        return palette.color(QPalette::Highlight);
-    case kColor3DLight:
-        return palette.color(QPalette::Midlight);
-    default:
-        return {};
+        case kColorScrollBar:
+            return palette.color(QPalette::Midlight);
+        case kColorMenu:
+            return palette.color(QPalette::Window);
+        case kColorWindow:
+            return palette.color(QPalette::Base);
+        case kColorWindowText:
+            return palette.color(QPalette::Text);
+        case kColorHighlight:
+            return palette.color(QPalette::Highlight);
+        case kColor3DLight:
+            return palette.color(QPalette::Midlight);
+        default:
+            return {};
     }
 }
 

@@ -6,6 +6,7 @@
 // Colours are written &HBBGGRR (blue, green, red bytes); values from
 // &H80000000 up name system colours, taken from the application's palette.
 inline constexpr quint32 kColorScrollBar = 0x80000000;   // scroll bar grey
+inline constexpr quint32 kColorMenu = 0x80000004;        // menu background
 inline constexpr quint32 kColorWindow = 0x80000005;      // window background
 inline constexpr quint32 kColorWindowText = 0x80000008;  // window text
 inline constexpr quint32 kColorHighlight = 0x8000000D;   // selection background

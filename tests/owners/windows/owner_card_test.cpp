@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/fatal_error.h"
 #include "platform/widgets/colors.h"
+#include "reservations/windows/quick_reservation.h"
 #include "reservations/windows/reservation_book.h"
 #include "tests/core/record_rows.h"
 #include "tests/owners/windows/owner_card_fixture.h"
@@ -631,13 +632,34 @@ private slots:
         card.owner_lock = std::move(lock);
         card.pet_weight->setText(QStringLiteral("99"));
 
-        // The quick reservation does not exist yet: the right click hands over and redraws nothing.
+        // The right button: the quick reservation from the category's last
+        // visit; it books a week on with OK, nothing with Cancel, and the pet
+        // is drawn again from its record once it has closed.
+        QString quick_opened;
+        auto quick_answer = [&quick_opened](bool ok) {
+            QTimer::singleShot(0, [&quick_opened, ok] {
+                auto* quick = qobject_cast<Form27*>(QApplication::activeModalWidget());
+                if (!quick)
+                    return;
+                quick_opened = quick->windowTitle() + QLatin1Char(' ') + quick->Text1[0]->text() +
+                               quick->Text1[1]->text() + quick->Text1[2]->text();
+                quick->Command1[0]->click();
+                (ok ? quick->Command2 : quick->Command3)->click();
+            });
+        };
+        const int rows = Row_Count(QStringLiteral("reservation_table"));
+        quick_answer(false);
         QTest::mouseClick(card.Command5[1], Qt::RightButton);
+        QCOMPARE(quick_opened, QStringLiteral("混合ワクチン 20201120"));
         QCOMPARE(reserve_kind, 1);
         QCOMPARE(work_date, QStringLiteral("2020.11.20"));
+        QVERIFY(!forms_state[27].open);
+        QCOMPARE(card.pet_weight->text(), QStringLiteral("5"));
+        quick_answer(false);
         QTest::mouseClick(card.Command5[0], Qt::RightButton);
         QCOMPARE(work_date, kNoDate);
-        QCOMPARE(card.pet_weight->text(), QStringLiteral("99"));
+        QCOMPARE(Row_Count(QStringLiteral("reservation_table")), rows);
+        card.pet_weight->setText(QStringLiteral("99"));
 
         // The book opens on the button's category and today; a visit marked
         // there is the last visit on the card once the book has closed.
@@ -660,6 +682,12 @@ private slots:
         QCOMPARE(card.pet_weight->text(), QStringLiteral("5"));  // the stored pet again
         // The book was handed no lock: the card's stays until the card closes.
         QCOMPARE(Row_Count(QStringLiteral("owner_lock_table")), 1);
+
+        // From today on, the booked day is the next reservation.
+        quick_answer(true);
+        QTest::mouseClick(card.Command5[1], Qt::RightButton);
+        QCOMPARE(quick_opened, QStringLiteral("混合ワクチン 20210101"));
+        QCOMPARE(card.reservation_next[1]->text(), QStringLiteral("2021.01.08"));
 
         // A refused save empties the records: the right click then does nothing either.
         card.owner_addr2->clear();
