@@ -32,6 +32,8 @@ void MonthCalendar::Day_Panes_Create()
     Grid_Today_Plan = new FlexGrid(Frame9[0]);
     Grid_Today_Plan->setObjectName(QStringLiteral("Grid_Today_Plan"));
     Grid_Today_Plan->move(0, 0);
+    // The type of the tabs, so the times show whole in their narrow column.
+    Grid_Today_Plan->setFont(TabStrip1->font());
     Grid_Today_Event->setParent(Frame9[0]);
     Grid_Today_Event->move(0, 0);
 
