@@ -62,10 +62,6 @@ constexpr int kFormHeight = 9600;
 // and the search panel scrolls in what is left below the calendar.
 constexpr int kClientWidth = 14760;
 constexpr int kClientHeight = 10620;
-constexpr int kCommandLeft = 11160;
-constexpr int kCommandTop = 3780;
-constexpr int kCommandWidth = 1710;
-constexpr int kCommandGap = 60;
 constexpr int kSearchTop = 7680;
 constexpr int kSearchMinShown = 600;
 constexpr int kBoxHeight = 300;
@@ -220,18 +216,7 @@ void Form2::Layout_Build()
     month_calendar = new MonthCalendar(client);
     month_calendar->move(0, 0);
 
-    Command13 = Button(client, QStringLiteral("Command13"), QStringLiteral("新　規　作　成"), kCommandLeft,
-                       kCommandTop, 2 * kCommandWidth + kCommandGap, kBoxHeight);
-    Command13->setEnabled(false);
-    Command1 = Button(client, QStringLiteral("Command1"), QStringLiteral("飼主とペット"), kCommandLeft,
-                      kCommandTop + kBoxHeight + kCommandGap, kCommandWidth);
-    Command2 = Button(client, QStringLiteral("Command2"), QStringLiteral("ペット"),
-                      kCommandLeft + kCommandWidth + kCommandGap, kCommandTop + kBoxHeight + kCommandGap,
-                      kCommandWidth);
-    Command2->setToolTip(QStringLiteral("検索結果で選択されている飼主にペットを登録します。"));
-    connect(Command1, &QPushButton::clicked, this, Db_Slot([this] { Command1_Click(); }));
-    connect(Command2, &QPushButton::clicked, this, Db_Slot([this] { Command2_Click(); }));
-
+    Commands_Build(client);
     Week_View_Build(client);
     search_area = new QScrollArea(client);
     search_area->setObjectName(QStringLiteral("search_area"));
@@ -264,6 +249,7 @@ void Form2::Layout_Build()
     Timer2->setInterval(500);
 
     Menus_Build();
+    Menus_Connect();
     Panes_Connect();
     client->installEventFilter(this);
     search_panel->installEventFilter(this);
@@ -390,7 +376,6 @@ void Form2::Menus_Build()
     mnuEdit = named(bar->addMenu(QStringLiteral("編集(&E)")), "mnuEdit");
     mnuSchedule = named(mnuEdit->addAction(QStringLiteral("スケジュール一覧(&S)")), "mnuSchedule");
     mnuHoliday = named(mnuEdit->addAction(QStringLiteral("祝日・休日・記念日一覧(&K)")), "mnuHoliday");
-    connect(mnuHoliday, &QAction::triggered, this, &Form2::mnuHoliday_Click);
 
     mnuHelp = named(bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)")), "mnuHelp");
     mnuVersionInfo = named(mnuHelp->addAction(QString()), "mnuVersionInfo");
@@ -541,9 +526,11 @@ void Form2::Search_Row_Select(int top_row, int row)
     Pet_Read(tel, Grid_DB->textMatrix(current, kColPetName), QStringLiteral("eq"), owner_record, pet_record);
 }
 
-int Form2::Modal_Show(QDialog& window)
+int Form2::Modal_Show(QDialog& window, const std::function<void()>& before_refresh)
 {
     const int result = window.exec();
+    if (before_refresh)
+        before_refresh();
     Db_Action([this] { Form_Activate(); });
     return result;
 }
@@ -639,22 +626,24 @@ void Form2::Grid_DB_DblClick()
     Grid_Select(Grid_DB, QStringLiteral("line"));
     const QString tel = Grid_DB->textMatrix(row, kColTel);
     const QString pet = Grid_DB->textMatrix(row, kColPetName);
-    Owner_Read(tel, QStringLiteral("="), owner_record);
     OwnerLockHolder lock;
-    if (!Owner_Lock_Take(lock))
-        return;
-    Pet_Read(tel, pet, QStringLiteral("eq"), owner_record, pet_record);
-    Pet_Schedule_Read(owner_record.owner_tel1, pet_record.pet_name);
     if (Command6_Tag() != kReservation) {
+        // The card opens with whatever is found; only a found owner is locked.
+        Owner_Read(tel, QStringLiteral("="), owner_record);
+        if (owner_record.found == -1 && !Owner_Lock_Take(lock))
+            return;
+        Pet_Read(tel, pet, QStringLiteral("eq"), owner_record, pet_record);
+        Pet_Schedule_Read(owner_record.owner_tel1, pet_record.pet_name);
         Owner_Card_Show(std::move(lock));
         return;
     }
+    // The book writes rows for its owner and pet: both must still exist.
+    if (!Owner_Pet_Read(tel, pet) || !Owner_Lock_Take(lock))
+        return;
+    Pet_Schedule_Read(owner_record.owner_tel1, pet_record.pet_name);
     reserve_kind =
         Reserve_Kind_Name(Grid_DB->textMatrix(row, kColReserveKind), QStringLiteral("rev")).toInt();
-    const QString date = Date_Format(Grid_DB->textMatrix(row, kColReserveDate), QString());
-    reserve_yyyy = date.left(4);
-    reserve_mm = date.mid(4, 2);
-    reserve_dd = date.right(2);
+    Reserve_Day_Set(Date_Format(Grid_DB->textMatrix(row, kColReserveDate), QString()));
     Reservation_Book_Show(std::move(lock));
 }
 
@@ -721,6 +710,8 @@ void Form2::Grid_DB_RowColChange()
 
 void Form2::Form_Relocation()
 {
+    month_calendar->TabStrip1->setCurrentIndex(0);
+    month_calendar->TabStrip1_Click();
     int width = Width(Frame8);
     if (current_display_style.schedule_weekly == 1)
         width = Width(Grid_Week);

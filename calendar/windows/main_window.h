@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
 class FlexGrid;
 class MonthCalendar;
@@ -36,8 +37,9 @@ public:
     // the window is shown, when load has just built the calendar and run the
     // search, so that first time only the status bar, Timer2 and the warning.
     void Form_Activate();
-    // Shows a window modally, then refreshes. Returns the window's result.
-    int Modal_Show(QDialog& window);
+    // Shows a window modally, runs before_refresh (when given) once it has
+    // closed, then refreshes. Returns the window's result.
+    int Modal_Show(QDialog& window, const std::function<void()>& before_refresh = {});
 
     // Lays out the week and month view by the display settings and hides it.
     void Form_Relocation();
@@ -55,6 +57,26 @@ public:
     void Grid_Today_Plan_Init(const QString& date);
     void Grid_Today_Plan_Click();
     void Grid_Today_Plan_DblClick();
+
+    // The commands of the command column and the menus.
+    void Command21_Click();  // "証明書、予約"
+    void Command5_Click();   // "同意書の印刷"
+    void Command4_Click();   // "会計画面"
+    void Command12_Click();  // "ＤＭ編集"
+    void Command17_Click();  // "領収書再発行" of the selected owner
+    void Command22_Click();  // "会計管理"
+    void Command23_Click();  // "領収書再発行" of every owner
+    void Command24_Click();  // "宛名ラベル印刷"
+    void Command26_Click();  // "一覧印刷"
+    void Command27_Click();  // "ＤＭ連続印刷"
+    void mnuEnvSetting_Click();
+    void mnuDebugMonitor_Click();
+    void mnuSchedule_Click();
+    void mnuVersionInfo_Click();
+    // What the settings dialog changes, before the refresh that follows it:
+    // the day's reservations filled for shown_date, the week and month grids
+    // shown by the display switches, the layout again.
+    void Display_Settings_Apply();
 
     // The search panel's procedures.
     void Command6_Click();
@@ -109,9 +131,23 @@ public:
     QLabel* Label2 = nullptr;                  // the selected row
     FlexGrid* Grid_DB = nullptr;
 
+    // The command column below the day tabs; Command13, Command15 and
+    // Command3 are the disabled captions of its groups.
     QPushButton* Command13 = nullptr;  // "新　規　作　成"
     QPushButton* Command1 = nullptr;   // "飼主とペット"
     QPushButton* Command2 = nullptr;   // "ペット"
+    QPushButton* Command15 = nullptr;  // "経　常　処　理"
+    QPushButton* Command21 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command12 = nullptr;
+    QPushButton* Command17 = nullptr;
+    QPushButton* Command3 = nullptr;  // "全員を対象"
+    QPushButton* Command22 = nullptr;
+    QPushButton* Command23 = nullptr;
+    QPushButton* Command24 = nullptr;
+    QPushButton* Command26 = nullptr;
+    QPushButton* Command27 = nullptr;
 
     // The week and month view, laid out and hidden by Form_Relocation.
     QFrame* Frame5 = nullptr;
@@ -145,7 +181,9 @@ private:
     void Search_Area_Place();
     void Search_List_Fit();
     void Week_View_Build(QWidget* client);
+    void Commands_Build(QWidget* client);
     void Menus_Build();
+    void Menus_Connect();
     // "祝日・休日・記念日一覧": the holiday list.
     void mnuHoliday_Click();
     void Form_Load();
@@ -175,7 +213,26 @@ private:
     // the lock goes with the window.
     void Owner_Card_Show(OwnerLockHolder lock);
     void Reservation_Book_Show(OwnerLockHolder lock);
+    // Reads the selected row of Grid_DB and takes its owner's lock (a refusal
+    // said in the status bar). False, holding nothing, when the owner is not
+    // found, another PC holds it, or the pet is needed and not found.
+    bool Selected_Owner_Lock(OwnerLockHolder& lock, bool pet_needed);
+    // Modal_Show as the openers of other subsystems take it.
+    std::function<int(QDialog&)> Modal_Shower();
 
+    // The windows not built yet; their issues fill these. The accounting
+    // window and the receipt history keep the lock they are handed until
+    // they close; the receipt history reads remeisai_filter.
+    void Accounting_Window_Show(OwnerLockHolder lock);
+    void Receipt_History_Show(OwnerLockHolder lock);
+    void Monthly_Totals_Show();
+    // The settings dialog, through Modal_Show with Display_Settings_Apply
+    // before the refresh.
+    void Options_Show();
+
+    // The date the week view would show ("yyyy/mm/dd"); nothing sets it, as
+    // the week view is never shown.
+    QString shown_date;
     bool unloaded_ = false;
     bool just_loaded_ = true;  // until the first refresh
 };

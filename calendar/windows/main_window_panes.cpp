@@ -13,6 +13,7 @@
 #include "core/records.h"
 #include "core/widgets/flex_grid.h"
 #include "core/widgets/grid_helpers.h"
+#include "platform/database.h"
 #include "platform/widgets/twips.h"
 
 #include <QLabel>
@@ -44,7 +45,8 @@ void Form2::Panes_Connect()
     MonthCalendar* calendar = month_calendar;
     connect(calendar, &MonthCalendar::todayPlanRequested, this, &Form2::Grid_Today_Plan_Init);
     connect(calendar->Grid_Today_Plan, &FlexGrid::Click, this, &Form2::Grid_Today_Plan_Click);
-    connect(calendar->Grid_Today_Plan, &FlexGrid::DblClick, this, &Form2::Grid_Today_Plan_DblClick);
+    connect(calendar->Grid_Today_Plan, &FlexGrid::DblClick, this,
+            Db_Slot([this] { Grid_Today_Plan_DblClick(); }));
     connect(calendar, &MonthCalendar::memoEditorRequested, this, &Form2::Memo_Editor_Show);
     connect(calendar, &MonthCalendar::scheduleEditorRequested, this, &Form2::Schedule_Editor_Show);
 }

@@ -162,6 +162,8 @@ private:
     void Month_Schedules_Draw(const QString& strDate);
 
     enum class Route { DayCell, CellPart, MemoMark, Bar, Label14, Label15, Label18, Notices };
+    // Calls the handler of a routed control's mouse event.
+    void Mouse_Route(Route kind, int index, QEvent* event);
     QHash<const QObject*, std::pair<Route, int>> routes_;
     int popup_schedule_ = -1;
 };

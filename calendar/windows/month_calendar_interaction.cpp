@@ -9,6 +9,7 @@
 #include "calendar/month_grid.h"
 #include "calendar/schedule_table.h"
 #include "core/date_helpers.h"
+#include "platform/database.h"
 #include "platform/fatal_error.h"
 #include "platform/msgbox.h"
 #include "platform/widgets/colors.h"
@@ -75,11 +76,12 @@ void MonthCalendar::Popup_Menu_Create()
     for (int i = 0; i < kPopupItemCount; ++i) {
         QAction* action = mnuPopup_Month->addAction(Popup_Captions()[i]);
         action->setObjectName(QLatin1String(items[i].name));
-        connect(action, &QAction::triggered, this, items[i].handler);
+        connect(action, &QAction::triggered, this,
+                Db_Slot([this, handler = items[i].handler] { (this->*handler)(); }));
         *items[i].action = action;
     }
-    connect(prevMonth_cmd, &QPushButton::clicked, this, &MonthCalendar::prevMonth_cmd_Click);
-    connect(nextMonth_cmd, &QPushButton::clicked, this, &MonthCalendar::nextMonth_cmd_Click);
+    connect(prevMonth_cmd, &QPushButton::clicked, this, Db_Slot([this] { prevMonth_cmd_Click(); }));
+    connect(nextMonth_cmd, &QPushButton::clicked, this, Db_Slot([this] { nextMonth_cmd_Click(); }));
 }
 
 void MonthCalendar::Hover_Controls_Create()
@@ -132,7 +134,12 @@ bool MonthCalendar::eventFilter(QObject* watched, QEvent* event)
     const auto found = routes_.constFind(watched);
     if (found == routes_.cend())
         return QWidget::eventFilter(watched, event);
-    const auto [kind, index] = *found;
+    Db_Action([this, route = *found, event] { Mouse_Route(route.first, route.second, event); });
+    return false;
+}
+
+void MonthCalendar::Mouse_Route(Route kind, int index, QEvent* event)
+{
     const QEvent::Type type = event->type();
     const bool hover = type == QEvent::Enter || type == QEvent::MouseMove;
     const bool down = type == QEvent::MouseButtonPress;
@@ -187,7 +194,6 @@ bool MonthCalendar::eventFilter(QObject* watched, QEvent* event)
                 Today_Notices_DblClick();
             break;
     }
-    return false;
 }
 
 void MonthCalendar::mouseMoveEvent(QMouseEvent* event)
@@ -289,6 +295,8 @@ void MonthCalendar::mnuPopup_MemoDelete_Click()
 {
     try {
         Day_Memo_Delete(days[selected_day_index].cell_date);
+    } catch (const DbBusyError&) {
+        throw;
     } catch (const FatalError& error) {
         Caught_Error_Box(error);
     }

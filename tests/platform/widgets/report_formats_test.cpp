@@ -16,7 +16,7 @@ QString Shipped_Text(const QString& name)
 TEST(ReportLayoutFormat, ShippedLayoutsAreWrittenBackByteForByte)
 {
     for (const QString& name : {QStringLiteral("OWNER_PET.PRP"), QStringLiteral("animal_list.PRP"),
-                                QStringLiteral("dm_label.PRP")}) {
+                                QStringLiteral("dm_label.PRP"), QStringLiteral("animal_9.PRP")}) {
         const QString text = Shipped_Text(name);
         QString error;
         const auto layout = Report_Layout_Parse(text, &error);
