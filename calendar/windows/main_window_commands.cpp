@@ -14,7 +14,7 @@
 #include "core/widgets/flex_grid.h"
 #include "platform/database.h"
 #include "platform/msgbox.h"
-#include "platform/widgets/twips.h"
+#include "platform/widgets/screen_place.h"
 #include "search_mail/windows/postcard_editor_open.h"
 #include "search_mail/windows/search_window_open.h"
 #include "settings/windows/about_window.h"
@@ -43,14 +43,6 @@ constexpr int kGroupWidth = 2 * kCommandWidth + kCommandGap;
 
 const QString kListTip = QStringLiteral("飼主、来院予定などの一覧を出力します。");
 
-QPushButton* Command_Button(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                            int width, int height)
-{
-    auto* button = Place(new QPushButton(caption, parent), QLatin1String(name), left, top, width, height);
-    button->setAutoDefault(false);
-    return button;
-}
-
 // True when a receipt file passes the filter; else the box that says there is none.
 bool Receipts_Found(const QString& filter)
 {
@@ -76,17 +68,16 @@ bool Pet_Found()
 void Form2::Commands_Build(QWidget* client)
 {
     const auto caption = [client](const char* name, const QString& text, int top) {
-        QPushButton* group =
-            Command_Button(client, name, text, kCommandLeft, top, kGroupWidth, kCaptionHeight);
+        QPushButton* group = Button_Place(client, name, text, kCommandLeft, top, kGroupWidth, kCaptionHeight);
         group->setEnabled(false);
         return group;
     };
     Command13 = caption("Command13", QStringLiteral("新　規　作　成"), kCommandTop);
     const int new_row = kCommandTop + kCaptionHeight + kCommandGap;
-    Command1 = Command_Button(client, "Command1", QStringLiteral("飼主とペット"), kCommandLeft, new_row,
-                              kCommandWidth, kNewButtonHeight);
-    Command2 = Command_Button(client, "Command2", QStringLiteral("ペット"), kSecondColumn, new_row,
-                              kCommandWidth, kNewButtonHeight);
+    Command1 = Button_Place(client, "Command1", QStringLiteral("飼主とペット"), kCommandLeft, new_row,
+                            kCommandWidth, kNewButtonHeight);
+    Command2 = Button_Place(client, "Command2", QStringLiteral("ペット"), kSecondColumn, new_row,
+                            kCommandWidth, kNewButtonHeight);
     Command2->setToolTip(QStringLiteral("検索結果で選択されている飼主にペットを登録します。"));
 
     // Each group: its caption, then rows of two buttons.
@@ -97,10 +88,10 @@ void Form2::Commands_Build(QWidget* client)
     };
     const auto row = [&](QPushButton*& left, const char* left_name, const QString& left_text,
                          QPushButton** right, const char* right_name, const QString& right_text) {
-        left = Command_Button(client, left_name, left_text, kCommandLeft, top, kCommandWidth, kButtonHeight);
+        left = Button_Place(client, left_name, left_text, kCommandLeft, top, kCommandWidth, kButtonHeight);
         if (right)
-            *right = Command_Button(client, right_name, right_text, kSecondColumn, top, kCommandWidth,
-                                    kButtonHeight);
+            *right = Button_Place(client, right_name, right_text, kSecondColumn, top, kCommandWidth,
+                                  kButtonHeight);
         top += kButtonHeight + kRowGap;
     };
     group(Command15, "Command15", QStringLiteral("経　常　処　理"));

@@ -1,11 +1,19 @@
-// The windows of the main window's commands that are not built yet: each
-// opener lets the lock it is handed go at once and opens nothing until its
-// window is built.
+// The windows of the main window's commands that open through an opener of
+// their own here; those not built yet let the lock they are handed go at
+// once and open nothing until their window is built.
+#include "accounting/windows/accounting_window.h"
 #include "calendar/windows/main_window.h"
-
 #include "core/owner_lock_holder.h"
+#include "core/records.h"
 
-void Form2::Accounting_Window_Show(OwnerLockHolder) {}
+#include <utility>
+
+void Form2::Accounting_Window_Show(OwnerLockHolder lock)
+{
+    Form3 window(pet_record.pet_name, this);
+    window.owner_lock = std::move(lock);
+    Modal_Show(window);
+}
 
 void Form2::Receipt_History_Show(OwnerLockHolder) {}
 

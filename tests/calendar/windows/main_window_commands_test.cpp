@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -149,6 +150,32 @@ private slots:
         window->Command21_Click();
         QCOMPARE(handed, (QStringList{"Form5", "0", "2024", "01", "06"}));
         QCOMPARE(locks, 1);
+        QCOMPARE(Row_Count(kLocks), 0);
+    }
+
+    void theAccountingWindowOpensOnTheChosenPetUnderTheLock()
+    {
+        Add_Booked_Day();  // 山田太郎 with ポチ and タマ
+        const auto window = Started();
+        window->Grid_DB->setRow(2);  // タマ
+        QString opened;
+        QString pet;
+        int locks = 0;
+        When_Modal_Opens([&](QWidget* modal) {
+            opened = modal ? modal->objectName() : QString();
+            pet = pet_record.pet_name;
+            locks = This_Pcs_Locks();
+        });
+        QTest::mouseClick(window->Command4, Qt::LeftButton);
+        QCOMPARE(opened, QStringLiteral("form3"));
+        QCOMPARE(pet, QStringLiteral("タマ"));
+        QCOMPARE(locks, 1);
+        QCOMPARE(Row_Count(kLocks), 0);
+
+        // An empty list: nothing.
+        window->tel_no->setText(QStringLiteral("nobody"));
+        window->Command6_Click();
+        QCOMPARE(Modal_Opened_By([&] { window->Command4_Click(); }), QString());
         QCOMPARE(Row_Count(kLocks), 0);
     }
 
