@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounting/kaikei_totals.h"
 #include "accounting/meisai_table.h"
 #include "core/owner_lock_holder.h"
 
@@ -44,7 +45,8 @@ public:
     // conditions find, "fix_menu" with the first-display menu items, any
     // other mode empty. The as-loaded copy follows; the totals are computed.
     void Grid_Meisai_Init(const QString& mode);
-    // Recomputes the totals from the grid and the adjustment.
+    // Recomputes the totals from the grid, the adjustment and the tax rate
+    // of the settings, and shows them.
     void total_charge();
     // Lists the owner's pets and makes the chosen one (else the first) current.
     void Grid_Animal_Init();
@@ -56,6 +58,8 @@ public:
     void Grid_Contents_Menu_Init(int page);
 
     OwnerLockHolder owner_lock;
+    // The totals as last computed; only total_charge writes them.
+    KaikeiTotals kaikei_totals;
 
     // Categories, top left.
     QGroupBox* Frame8 = nullptr;

@@ -197,17 +197,3 @@ bool Form3::Meisai_Put()
     Contents_Add();
     return true;
 }
-
-void Form3::adjust_Change()
-{
-    StatusBar1_Panel1->clear();
-    Box_Back_Color_Set(adjust, kColorWindow);
-    if (!Input_Check(adjust, kRuleNumeric)) {
-        StatusBar1_Panel1->setText(Message_Get(QStringLiteral("E300-000"), QString()));
-        return;
-    }
-    total_charge();
-}
-
-// The totals follow with their own window part.
-void Form3::total_charge() {}
