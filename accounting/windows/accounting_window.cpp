@@ -104,6 +104,8 @@ void Form3::Events_Connect()
     connect(detail_search, &QPushButton::clicked, this, Db_Slot([this] { detail_search_Click(); }));
     connect(Grid_Animal, &FlexGrid::Click, this, Db_Slot([this] { Grid_Animal_Click(); }));
     connect(adjust, &QLineEdit::textChanged, this, &Form3::adjust_Change);
+    for (int i = 0; i < static_cast<int>(put.size()); ++i)
+        connect(put[i], &QPushButton::clicked, this, Db_Slot([this, i] { put_Click(i); }));
 }
 
 void Form3::Form_Activate()
@@ -156,6 +158,8 @@ bool Form3::eventFilter(QObject* watched, QEvent* event)
         else if (mouse->button() == Qt::LeftButton && watched == Frame5)
             Frame_Check_Toggle(Check1);
     } else if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == claim_ymd || watched == Label2)
+            claim_ymd_DblClick();
         for (QLabel* label : {details_from_ymd, details_to_ymd, settlement_from_day, settlement_to_day}) {
             if (watched == label)
                 Date_Label_DblClick(label);

@@ -162,6 +162,9 @@ private:
 
     void Grid_Animal_Click();
     void adjust_Change();
+    void claim_ymd_DblClick();
+    // "反映、再計算" (0), "決済のみ" (1), "決済と領収書" (2).
+    void put_Click(int index);
 
     void Command3_Click();
     void Command5_Click(int index);
