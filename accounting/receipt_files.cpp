@@ -4,6 +4,7 @@
 #include "core/safe_file_name.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -26,6 +27,26 @@ QString Filter_Name(const QString& filter)
 QString Receipt_Folder()
 {
     return app_path + kReceiptFolder + QLatin1Char('/');
+}
+
+QString Receipt_File_Name(const QString& issue_date, const QString& issue_time, const QString& claim_ymd,
+                          const QString& tel, const QString& name)
+{
+    const QString claim = claim_ymd.left(4) + claim_ymd.mid(5, 2) + claim_ymd.right(2);
+    return QStringList{issue_date, issue_time, claim, Safe_File_Name_Part(tel), Safe_File_Name_Part(name)}
+               .join(QLatin1Char('_')) +
+           kReceiptSuffix;
+}
+
+QDateTime Receipt_Issue_Free(const QDateTime& issue, const QString& claim_ymd, const QString& tel,
+                             const QString& name)
+{
+    QDateTime free = issue;
+    while (QFileInfo::exists(Receipt_Folder() + Receipt_File_Name(free.toString(QStringLiteral("yyyyMMdd")),
+                                                                  free.toString(QStringLiteral("HHmmss")),
+                                                                  claim_ymd, tel, name)))
+        free = free.addSecs(1);
+    return free;
 }
 
 QStringList Receipt_Files(const QString& filter)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,18 @@ inline const QString kReceiptSuffix = QStringLiteral("_Meisai.emf");
 
 // The folder of the receipt files, ending in "/".
 QString Receipt_Folder();
+
+// The name of the receipt issued on issue_date ("yyyymmdd") at issue_time
+// ("hhmmss") for the receipt date shown ("yyyy.mm.dd") and the owner's
+// telephone number and name, each through Safe_File_Name_Part.
+QString Receipt_File_Name(const QString& issue_date, const QString& issue_time, const QString& claim_ymd,
+                          const QString& tel, const QString& name);
+
+// The issue time itself, or the next second whose file name is free in the
+// receipt folder (into the next day after midnight), so that no receipt
+// replaces another.
+QDateTime Receipt_Issue_Free(const QDateTime& issue, const QString& claim_ymd, const QString& tel,
+                             const QString& name);
 
 // The receipt files that remeisai_filter (core/handover.h) lets through,
 // newest name first. The filter is "*" (every file) or "*", an owner's name

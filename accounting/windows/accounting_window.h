@@ -48,6 +48,17 @@ public:
     // Recomputes the totals from the grid, the adjustment and the tax rate
     // of the settings, and shows them.
     void total_charge();
+    // Issues the receipt of the settled grid: "List" prints it and writes its
+    // picture file, "Meta" writes the file only. Returns the status text
+    // ("N000-005" when printed and written, "N000-006" when written), "" when
+    // the receipt was refused or its file not written; every failure is
+    // shown in a box.
+    QString Meisai_Output_Control(const QString& mode);
+    // How one output of the receipt ended.
+    enum class ReceiptOutput { Done, NotStarted, NoLayout, NotEnded };
+    // Renders the receipt issued on date ("yyyymmdd") at time ("hhmmss") to
+    // the printer ("List") or into its picture file ("Meta").
+    ReceiptOutput Meisai_Output(const QString& mode, const QString& date, const QString& time);
     // Lists the owner's pets and makes the chosen one (else the first) current.
     void Grid_Animal_Init();
     // Shows the current pet's last and next dates per category.
@@ -165,6 +176,8 @@ private:
     void claim_ymd_DblClick();
     // "反映、再計算" (0), "決済のみ" (1), "決済と領収書" (2).
     void put_Click(int index);
+    // The picture file of a receipt issued on date at time.
+    QString Receipt_Path(const QString& date, const QString& time) const;
 
     void Command3_Click();
     void Command5_Click(int index);

@@ -2,6 +2,7 @@
 
 #include "accounting/meisai_table.h"
 #include "core/db_access.h"
+#include "core/settings_store.h"
 #include "platform/database.h"
 #include "tests/core/record_rows.h"
 
@@ -97,4 +98,18 @@ inline MeisaiRow Shown_Line_Default(const QString& contents = QStringLiteral("�
 {
     return Shown_Line(QStringLiteral("ポチ"), QStringLiteral("2024.05.01"), contents, QStringLiteral("1,500"),
                       QStringLiteral("1"), QStringLiteral("回"), QStringLiteral("1,500"), QString(), no);
+}
+
+// The clinic a receipt names.
+inline HospitalInfoRec Test_Clinic()
+{
+    return {QStringLiteral("ゾルバロ動物病院"),
+            QStringLiteral("獣医一郎"),
+            QStringLiteral("1234567"),
+            QStringLiteral("東京都"),
+            QStringLiteral("1-2-3"),
+            QStringLiteral("03-0000-0000"),
+            QStringLiteral("03-0000-0001"),
+            QString(),
+            QString()};
 }

@@ -29,6 +29,31 @@ TEST(ReceiptFiles, TheFilterHoldsANameAsPlainText)
     EXPECT_EQ(Receipt_Files(QStringLiteral("*?*")), QStringList());
 }
 
+TEST(ReceiptFiles, ANameIsFreeOrMovesOnToTheNextSecond)
+{
+    TempHome home;
+    const QString claim = QStringLiteral("2024.04.30");
+    const QString tel = QStringLiteral("03-1234-5678");
+    EXPECT_EQ(Receipt_File_Name(QStringLiteral("20240501"), QStringLiteral("140309"), claim, tel,
+                                QStringLiteral("山田/太郎")),
+              QStringLiteral("20240501_140309_20240430_03-1234-5678_山田／太郎_Meisai.emf"));
+
+    const QString name = QStringLiteral("山田太郎");
+    const QDateTime issue(QDate(2024, 5, 1), QTime(14, 3, 9));
+    EXPECT_EQ(Receipt_Issue_Free(issue, claim, tel, name), issue);
+    Write_File(Receipt_Folder() + QStringLiteral("20240501_140309_20240430_03-1234-5678_山田太郎_Meisai.emf"),
+               "x");
+    Write_File(Receipt_Folder() + QStringLiteral("20240501_140310_20240430_03-1234-5678_山田太郎_Meisai.emf"),
+               "x");
+    EXPECT_EQ(Receipt_Issue_Free(issue, claim, tel, name), issue.addSecs(2));
+    EXPECT_EQ(Receipt_Issue_Free(issue, claim, tel, QStringLiteral("山田花子")), issue);
+
+    const QDateTime late(QDate(2024, 5, 1), QTime(23, 59, 59));
+    Write_File(Receipt_Folder() + QStringLiteral("20240501_235959_20240430_03-1234-5678_山田太郎_Meisai.emf"),
+               "x");
+    EXPECT_EQ(Receipt_Issue_Free(late, claim, tel, name), QDateTime(QDate(2024, 5, 2), QTime(0, 0, 0)));
+}
+
 TEST(ReceiptFiles, NoFolderNoFiles)
 {
     TempHome home;

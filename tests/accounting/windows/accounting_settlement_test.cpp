@@ -1,17 +1,39 @@
 #include "accounting/receipt_files.h"
+#include "core/handover.h"
+#include "core/print_settings.h"
 #include "core/settings_store.h"
 #include "core/widgets/input_boxes.h"
 #include "owners/windows/date_picker.h"
 #include "platform/widgets/colors.h"
+#include "platform/widgets/printer_settings.h"
+#include "platform/widgets/report_layout.h"
 #include "tests/accounting/windows/accounting_window_fixture.h"
+#include "tests/support/print_capture.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
+
+const QString kReceiptName = QStringLiteral("20240501_140309_20240430_03-1234-5678_山田太郎_Meisai.emf");
+
+// The texts a receipt picture file holds.
+QStringList Picture_Texts(const QString& name)
+{
+    const auto picture = Report_Layout_Read(Receipt_Folder() + name);
+    if (!picture)
+        qFatal("no receipt picture %s", qPrintable(name));
+    QStringList texts;
+    for (const ReportItem& item : picture->items) {
+        if (item.kind == ReportItem::Kind::Text && !item.text.isEmpty())
+            texts.append(item.text);
+    }
+    return texts;
+}
 
 QStringList Receipt_Names()
 {
@@ -33,10 +55,20 @@ private slots:
     void init()
     {
         home_ = std::make_unique<TempHome>();
+        capture_ = std::make_unique<PrintCapture>();
         Bill_Home_Open(*home_);
+        Print_Settings_Init();
         current_display_style.tax_rate = QStringLiteral("5");
+        hospital_info = Test_Clinic();
+        QFile::copy(Dist_File(QStringLiteral("MEISAI.PRP")), home_->file(QStringLiteral("MEISAI.PRP")));
+        // The entry's paper is portrait, as it recommends; the receipt is landscape all the same.
+        Printer_Setting_Write(home_->file(QStringLiteral("PR_MEISAI.PRI")), Printer_Setting_Default());
     }
-    void cleanup() { home_.reset(); }
+    void cleanup()
+    {
+        capture_.reset();
+        home_.reset();
+    }
 
     void theTotalsFollowTheLinesTheAdjustmentAndTheRate()
     {
@@ -122,6 +154,131 @@ private slots:
         QVERIFY(Receipt_Names().isEmpty());
     }
 
+    void settlingWithTheReceiptPrintsAndKeepsItsPicture()
+    {
+        auto bill = Shown_Bill();
+        bill->claim_ymd->setText(QStringLiteral("2024.04.30"));
+        Bill_Row_Set(*bill, 1,
+                     Shown_Line(QStringLiteral("ポチ"), QStringLiteral("2024.04.30"),
+                                QStringLiteral("混合ワクチン"), QStringLiteral("1,500"), QStringLiteral("2"),
+                                QStringLiteral("回"), QStringLiteral("3,000")));
+        bill->total_charge();
+        bill->adjust->setText(QStringLiteral("-500"));
+        MsgBoxRecorder boxes;
+        QTest::mouseClick(bill->put[2], Qt::LeftButton);
+        QCOMPARE(boxes.prompts(), QStringList());
+        QCOMPARE(bill->StatusBar1_Panel1->text(),
+                 QStringLiteral("N000-005 領収書を履歴に出力、領収書リストを印刷しました。"));
+        QCOMPARE(Claim_Days(), QStringList{"20240430"});
+        QCOMPARE(bill->Grid_Meisai->textMatrix(1, kMeisaiColClaim), QStringLiteral("2024.04.30"));
+        QCOMPARE(Receipt_Names(), QStringList{kReceiptName});
+
+        const QStringList texts = Picture_Texts(kReceiptName);
+        for (const char* text :
+             {"20240501-140309", "発行日：2024.04.30", "\\3,000", "調整割引金額 \\-500", "\\125-",
+              "\\2,625－", "山田太郎", "混合ワクチン", "2回", "〒123-4567", "院長　獣医一郎"})
+            QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+        QCOMPARE(texts.count(QStringLiteral("\\2,625－")), 2);
+
+        QCOMPARE(capture_->files().size(), 1);
+        const QString pdf = capture_->files().first();
+        QCOMPARE(Pdf_Page_Count(pdf), 1);
+        const QImage page = Pdf_Page_Image(pdf, 1);
+        QVERIFY2(page.width() > page.height(), "A4 landscape");
+        QVERIFY(qAbs(page.width() - 2970) <= 10);
+        const QString printed = Pdf_Text(pdf);
+        for (const char* text : {"20240501-140309", "\\3,000", "\\-500", "\\125-", "\\2,625-", "山田太郎"})
+            QVERIFY2(printed.contains(QString::fromUtf8(text)), text);
+
+        // A second receipt in the same second takes the next one.
+        QTest::mouseClick(bill->Command2, Qt::LeftButton);
+        Bill_Row_Set(*bill, 1, Shown_Line_Default(QStringLiteral("爪切り")));
+        bill->Grid_Meisai->setTextMatrix(1, kMeisaiColYmd, QStringLiteral("2024.04.30"));
+        QTest::mouseClick(bill->put[2], Qt::LeftButton);
+        const QString second = QStringLiteral("20240501_140310_20240430_03-1234-5678_山田太郎_Meisai.emf");
+        QCOMPARE(Receipt_Names(), (QStringList{kReceiptName, second}));
+        QVERIFY(Picture_Texts(second).contains(QStringLiteral("20240501-140310")));
+        QVERIFY(!Picture_Texts(second).contains(QStringLiteral("調整割引金額 \\-500")));
+    }
+
+    void aReceiptAtMidnightMovesIntoTheNextDay()
+    {
+        Clock_Set(QDateTime(QDate(2024, 5, 1), QTime(23, 59, 59)));
+        Db_Execute(main_db(), QStringLiteral("UPDATE owner_table SET owner_name = '山田/太郎'"));
+        Owner_Read(kBillTel, QStringLiteral("="), owner_record);
+        Write_File(
+            Receipt_Folder() + QStringLiteral("20240501_235959_20240501_03-1234-5678_山田／太郎_Meisai.emf"),
+            "x");
+        auto bill = Shown_Bill();
+        Bill_Row_Set(*bill, 1, Shown_Line_Default());
+        QTest::mouseClick(bill->put[1], Qt::LeftButton);
+        QCOMPARE(bill->StatusBar1_Panel1->text(), QStringLiteral("N000-006 領収書を履歴に出力しました。"));
+        const QString name = QStringLiteral("20240502_000000_20240501_03-1234-5678_山田／太郎_Meisai.emf");
+        QVERIFY(Receipt_Names().contains(name));
+        const QStringList texts = Picture_Texts(name);
+        QVERIFY(texts.contains(QStringLiteral("20240502-000000")));
+        QVERIFY(texts.contains(QStringLiteral("山田/太郎")));
+    }
+
+    void settlingOnlyWritesThePictureOfEveryLine()
+    {
+        auto bill = Shown_Bill();
+        for (int row = 1; row <= 25; ++row)
+            Bill_Row_Set(*bill, row, Shown_Line_Default(QStringLiteral("項目%1").arg(row)));
+        bill->total_charge();
+        QTest::mouseClick(bill->put[1], Qt::LeftButton);
+        QCOMPARE(bill->StatusBar1_Panel1->text(), QStringLiteral("N000-006 領収書を履歴に出力しました。"));
+        QCOMPARE(capture_->files().size(), 0);
+        QCOMPARE(Claim_Days(), QStringList(25, QStringLiteral("20240501")));
+        const QStringList texts = Picture_Texts(Receipt_Names().first());
+        QVERIFY(texts.contains(QStringLiteral("項目19")));
+        QVERIFY(!texts.contains(QStringLiteral("項目20")));
+        QCOMPARE(texts.count(QStringLiteral("他6件")), 2);
+        QVERIFY(texts.contains(QStringLiteral("\\37,500")));
+    }
+
+    void aReceiptThatCannotBeMadeIsToldAndTheLinesStaySettled()
+    {
+        QFile::remove(home_->file(QStringLiteral("MEISAI.PRP")));
+        auto bill = Shown_Bill();
+        Bill_Row_Set(*bill, 1, Shown_Line_Default());
+        MsgBoxRecorder boxes;
+        QTest::mouseClick(bill->put[2], Qt::LeftButton);
+        QCOMPARE(bill->StatusBar1_Panel1->text(), QString());
+        QCOMPARE(boxes.prompts().size(), 1);
+        QVERIFY(boxes.prompts().first().contains(QStringLiteral("MEISAI.PRP")));
+        QCOMPARE(boxes.boxes().first().title, QStringLiteral("警告"));
+        QCOMPARE(Claim_Days(), QStringList{"20240501"});
+        QCOMPARE(capture_->files().size(), 0);
+        QVERIFY(Receipt_Names().isEmpty());
+
+        QFile::copy(Dist_File(QStringLiteral("MEISAI.PRP")), home_->file(QStringLiteral("MEISAI.PRP")));
+        QDir(Receipt_Folder()).removeRecursively();
+        Write_File(home_->file(QStringLiteral("Meisai")), "not a folder");
+        QTest::mouseClick(bill->Command2, Qt::LeftButton);
+        Bill_Row_Set(*bill, 1, Shown_Line_Default());
+        QTest::mouseClick(bill->put[1], Qt::LeftButton);
+        QCOMPARE(bill->StatusBar1_Panel1->text(), QString());
+        QCOMPARE(boxes.prompts().size(), 2);
+        QVERIFY(boxes.prompts().last().contains(QStringLiteral("履歴ファイル")));
+        QCOMPARE(Claim_Days(), (QStringList{"20240501", "20240501"}));
+    }
+
+    void aNegativeBillPrintsItsLabelsBehindTheYenSign()
+    {
+        auto bill = Shown_Bill();
+        Bill_Row_Set(*bill, 1,
+                     Shown_Line(QStringLiteral("ポチ"), QStringLiteral("2024.05.01"),
+                                QStringLiteral("爪切り"), QStringLiteral("100"), QStringLiteral("1"),
+                                QStringLiteral("回"), QStringLiteral("100")));
+        bill->total_charge();
+        bill->adjust->setText(QStringLiteral("-300"));
+        QTest::mouseClick(bill->put[1], Qt::LeftButton);
+        const QStringList texts = Picture_Texts(Receipt_Names().first());
+        for (const char* text : {"\\100", "調整割引金額 \\-300", "\\-10-", "\\-210－"})
+            QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+    }
+
     void aSettlementWhoseSaveFailsTakesItsStampsBack()
     {
         Db_Execute(main_db(), QStringLiteral("DELETE FROM numbering_table WHERE key_name = '明細No'"));
@@ -133,10 +290,21 @@ private slots:
         QCOMPARE(bill->Grid_Meisai->textMatrix(1, kMeisaiColClaim), QString());
         QCOMPARE(Row_Count(QStringLiteral("detail_table")), 0);
         QVERIFY(Receipt_Names().isEmpty());
+        QCOMPARE(capture_->files().size(), 0);
+    }
+
+    void aBillWithoutLinesStillIssuesAReceipt()
+    {
+        auto bill = Shown_Bill();
+        QTest::mouseClick(bill->put[1], Qt::LeftButton);
+        QCOMPARE(bill->StatusBar1_Panel1->text(), QStringLiteral("N000-006 領収書を履歴に出力しました。"));
+        QCOMPARE(Receipt_Names().size(), 1);
+        QCOMPARE(Row_Count(QStringLiteral("detail_table")), 0);
     }
 
 private:
     std::unique_ptr<TempHome> home_;
+    std::unique_ptr<PrintCapture> capture_;
 };
 
 }  // namespace
