@@ -17,6 +17,7 @@
 #include "platform/msgbox.h"
 #include "platform/widgets/screen_place.h"
 #include "platform/widgets/twips.h"
+#include "reservations/windows/quick_reservation.h"
 #include "reservations/windows/reservation_book.h"
 
 #include <QCheckBox>
@@ -267,10 +268,15 @@ void Form3::Command6_Click()
     Menu_Settings_Show();
 }
 
-// The receipt history (Form9), the quick reservation (Form27) and the
-// accounting-menu settings (Form28) open here once they are built.
+void Form3::Quick_Reservation_Show()
+{
+    Form27 quick(this);
+    Modal_Show(quick);
+}
+
+// The receipt history (Form9) and the accounting-menu settings (Form28) open
+// here once they are built.
 void Form3::Receipt_History_Show() {}
-void Form3::Quick_Reservation_Show() {}
 void Form3::Menu_Settings_Show() {}
 
 // The menu pages fill these once they are built.

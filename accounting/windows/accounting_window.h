@@ -190,9 +190,10 @@ private:
     void Frame_Check_Toggle(QCheckBox* check);
     void Date_Label_DblClick(QLabel* label);
 
+    // The quick reservation (Form27) for reserve_kind and work_date.
+    void Quick_Reservation_Show();
     // Windows that are not built yet: each opens nothing for now.
     void Receipt_History_Show();
-    void Quick_Reservation_Show();
     void Menu_Settings_Show();
 
     QString chosen_pet_;

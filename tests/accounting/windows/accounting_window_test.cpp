@@ -298,7 +298,9 @@ private slots:
         QCOMPARE(reserve_kind, 3);
         QCOMPARE(reserve_yyyy + reserve_mm + reserve_dd, QStringLiteral("20240501"));
 
+        Close_Next_Modal(&opened);
         QTest::mouseClick(bill->Command5[2], Qt::RightButton);
+        QCOMPARE(opened, QStringLiteral("Form27"));
         QCOMPARE(reserve_kind, 2);
         QCOMPARE(work_date, QStringLiteral("----.--.--"));
     }
