@@ -97,7 +97,6 @@ constexpr int kNavButton = 420;
 constexpr int kLayoutStep = 24;
 
 const QString kReservation = QStringLiteral("Reservation");
-const QString kArriving = QStringLiteral("arriving");
 const QString kWildcard = QStringLiteral("*");
 
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int left, int top,
@@ -247,6 +246,7 @@ void Form2::Layout_Build()
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(500);
+    Caller_Id_Build(client);
 
     Menus_Build();
     Menus_Connect();
@@ -497,7 +497,7 @@ void Form2::Calendar_Search_Refresh()
     const QString mark = Command14_Tag();
     if (mark.isEmpty()) {
         Command6_Click();
-    } else if (mark == kArriving) {
+    } else if (mark == kArrivingMark) {
         key_kind->setCurrentIndex(0);
         Combo2->setCurrentIndex(0);
         Command6_Click();

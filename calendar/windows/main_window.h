@@ -1,8 +1,11 @@
 #pragma once
 
+#include "calendar/caller_id.h"
+
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <optional>
 
 class FlexGrid;
 class MonthCalendar;
@@ -93,6 +96,17 @@ public:
     void Command14_Tag_Set(const QString& tag);
     QString Command6_Tag() const;
 
+    // Caller identification: the modem's text and the first line of
+    // "Com.txt" (polled by Timer1) are matched against the owners; a known
+    // caller is logged and asked about while the main window is alone, else
+    // noted for the next refresh; Timer2 opens the card of an accepted caller.
+    void MSComm1_OnComm();
+    void Timer1_Timer();
+    void Arriving_Call(const QString& number);
+    void Timer2_Timer();
+    // "着信履歴": the call log in the desktop's program for it.
+    void Command28_Click();
+
     MonthCalendar* month_calendar = nullptr;
 
     QStatusBar* StatusBar1 = nullptr;
@@ -148,6 +162,7 @@ public:
     QPushButton* Command24 = nullptr;
     QPushButton* Command26 = nullptr;
     QPushButton* Command27 = nullptr;
+    QPushButton* Command28 = nullptr;  // "着信履歴"
 
     // The week and month view, laid out and hidden by Form_Relocation.
     QFrame* Frame5 = nullptr;
@@ -188,6 +203,8 @@ private:
     void mnuHoliday_Click();
     void Form_Load();
     void Caller_Port_Open();
+    // The call log button and the port's and timers' connections.
+    void Caller_Id_Build(QWidget* client);
     void Reserve_Inputs_Fill();
     void Form_MouseMove();
     void Form_QueryUnload();
@@ -234,5 +251,8 @@ private:
     // the week view is never shown.
     QString shown_date;
     bool unloaded_ = false;
-    bool just_loaded_ = true;  // until the first refresh
+    bool just_loaded_ = true;              // until the first refresh
+    CallerBuffer tmp_;                     // the modem's receive buffer
+    std::optional<ComFileLine> com_line_;  // the line of "Com.txt" last handled
+    bool caller_question_open_ = false;
 };
