@@ -1,6 +1,7 @@
 #include "calendar/holiday_rules.h"
 
 #include "calendar/editor_errors.h"
+#include "core/date_helpers.h"
 #include "platform/fatal_error.h"
 #include "platform/text_file.h"
 
@@ -94,9 +95,7 @@ const QStringList kHolidayPeriodItems = QStringList{QStringLiteral("毎週"), QS
                                         Numbered(1, kMonthCount, QStringLiteral("月"));
 const QStringList kHolidayWeekItems = {QStringLiteral("第1"), QStringLiteral("第2"), QStringLiteral("第3"),
                                        QStringLiteral("第4"), QStringLiteral("最終")};
-const QStringList kHolidayWeekdayItems = {
-    QStringLiteral("日曜日"), QStringLiteral("月曜日"), QStringLiteral("火曜日"), QStringLiteral("水曜日"),
-    QStringLiteral("木曜日"), QStringLiteral("金曜日"), QStringLiteral("土曜日")};
+const QStringList kHolidayWeekdayItems = Weekday_Names();
 const QStringList kHolidayKindItems = {kKindNames[0], kKindNames[1], kKindNames[2]};
 
 HolidayChoice Holiday_Choice_Of(const HolidayRec& rule)

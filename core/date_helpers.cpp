@@ -97,6 +97,15 @@ QString Today_Get(const QString& format)
     return {};
 }
 
+const QStringList& Weekday_Names()
+{
+    static const QStringList names = {QStringLiteral("日曜日"), QStringLiteral("月曜日"),
+                                      QStringLiteral("火曜日"), QStringLiteral("水曜日"),
+                                      QStringLiteral("木曜日"), QStringLiteral("金曜日"),
+                                      QStringLiteral("土曜日")};
+    return names;
+}
+
 QString Weekday_Mark_Get(const QString& date)
 {
     static const QStringList marks = {

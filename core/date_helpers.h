@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 // Dates and times are text: "yyyymmdd" in the database, "yyyy/mm/dd" in memory
 // and in the data files, "yyyy.mm.dd" on screen, "----.--.--" for no date;
@@ -24,6 +25,9 @@ QString Time_Format(const QString& time, const QString& format);
 // ("yyyy.mm.dd", "YYYY.MM.DD") or "yyyymmdd" (""); "" for any other template.
 // Callers that need a date value use Clock_Today().
 QString Today_Get(const QString& format);
+
+// "日曜日" to "土曜日", Sunday first.
+const QStringList& Weekday_Names();
 
 // "(日)" to "(土)" for a date as yyyymmdd, yyyy/mm/dd or yyyy?mm?dd; "(－)" for a
 // day the month does not have or a text that is no such date.

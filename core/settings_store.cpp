@@ -14,38 +14,36 @@ ModemSettingRec modem_setting;
 
 namespace {
 
-// The code_text of every row of the code, ordered by no.
-QList<std::pair<QString, QString>> Rows_Of(const QString& code)
+// The code_text of the last row of the code, or the fallback without rows.
+QString Last_Value(const QString& code, const QString& fallback)
+{
+    const auto rows = Code_Table_Rows(code);
+    return rows.isEmpty() ? fallback : rows.last().second;
+}
+
+}  // namespace
+
+QList<std::pair<QString, QString>> Code_Table_Rows(const QString& code)
 {
     QList<std::pair<QString, QString>> rows;
-    Recordset rs(main_db(), QStringLiteral("SELECT no, code_text FROM code_table WHERE code = ? ORDER BY no"),
+    Recordset rs(main_db(),
+                 QStringLiteral("SELECT no, code_text FROM code_table WHERE code = ? ORDER BY no, rowid"),
                  {code});
     for (; !rs.eof(); rs.move_next())
         rows.append({rs.text(0), rs.text(1)});
     return rows;
 }
 
-// The values of a code whose rows are numbered 0 to count - 1; other rows are
-// left out, and of two rows with one number the later one counts.
-QStringList Numbered_Values(const QString& code, int count)
+QStringList Code_Table_Numbered(const QString& code, int count)
 {
     QStringList values(count);
-    for (const auto& [no, text] : Rows_Of(code)) {
+    for (const auto& [no, text] : Code_Table_Rows(code)) {
         const int index = Leading_Whole_Number(no);
         if (index >= 0 && index < count)
             values[index] = text;
     }
     return values;
 }
-
-// The code_text of the last row of the code, or the fallback without rows.
-QString Last_Value(const QString& code, const QString& fallback)
-{
-    const auto rows = Rows_Of(code);
-    return rows.isEmpty() ? fallback : rows.last().second;
-}
-
-}  // namespace
 
 void Code_Table_Write(const CodeTableRecord& record, const QString& pc)
 {
@@ -99,14 +97,14 @@ void Code_Table_Replace(const QString& code, const QList<CodeTableRecord>& recor
 
 void Hospital_Info_Load()
 {
-    const QStringList v = Numbered_Values(QStringLiteral("hospital"), 11);
+    const QStringList v = Code_Table_Numbered(QStringLiteral("hospital"), 11);
     // Value 2, the consultation hours, is the settings window's alone.
     hospital_info = HospitalInfoRec{v[0], v[1], v[3], v[4], v[5], v[6], v[7], v[8], v[9]};
 }
 
 void Environment_Path_Load()
 {
-    const QStringList v = Numbered_Values(QStringLiteral("environment_path"), 6);
+    const QStringList v = Code_Table_Numbered(QStringLiteral("environment_path"), 6);
     environment_setting.doui_path = v[1];
     environment_setting.logo_path = v[2];
     environment_setting.db_version = v[3];
@@ -114,11 +112,11 @@ void Environment_Path_Load()
 
 void Schedule_Setting_Load()
 {
-    const auto tax_rows = Rows_Of(QStringLiteral("tax_rate"));
+    const auto tax_rows = Code_Table_Rows(QStringLiteral("tax_rate"));
     current_display_style.tax_rate =
         tax_rows.isEmpty() ? QStringLiteral("5") : Number_Text(Leading_Number(tax_rows.first().second));
 
-    for (const auto& [no, text] : Rows_Of(QStringLiteral("schedule"))) {
+    for (const auto& [no, text] : Code_Table_Rows(QStringLiteral("schedule"))) {
         if (no == QLatin1String("1"))
             current_display_style.schedule_monthly = Leading_Whole_Number(text);
         else if (no == QLatin1String("2"))

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <utility>
 
 struct HospitalInfoRec {
     QString name;
@@ -63,6 +65,14 @@ void Code_Table_Delete(const QString& code, const QString& pc);
 // which may be of other codes too, in one transaction: a failure leaves the
 // old rows.
 void Code_Table_Replace(const QString& code, const QList<CodeTableRecord>& records, const QString& pc);
+
+// The no and code_text of every row of the code, ordered by no (rows of one
+// no in the order they were written).
+QList<std::pair<QString, QString>> Code_Table_Rows(const QString& code);
+// The code_text of the rows numbered 0 to count - 1 (no read as a whole
+// number); other rows are left out, of two rows with one number the later one
+// counts, and a number without a row gives an empty text.
+QStringList Code_Table_Numbered(const QString& code, int count);
 
 void Hospital_Info_Load();
 void Environment_Path_Load();

@@ -18,8 +18,12 @@ QColor Ole_Color(quint32 value)
             return palette.color(QPalette::Base);
         case kColorWindowText:
             return palette.color(QPalette::Text);
+        case kColorAppWorkspace:
+            return palette.color(QPalette::Dark);
         case kColorHighlight:
             return palette.color(QPalette::Highlight);
+        case kColorGrayText:
+            return palette.color(QPalette::Disabled, QPalette::Text);
         case kColor3DLight:
             return palette.color(QPalette::Midlight);
         default:

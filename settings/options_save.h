@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/settings_store.h"
+#include "settings/options_values.h"
+
+#include <QList>
+#include <QString>
+
+// What the environment settings dialog stores on OK.
+
+// One group of settings rows: the code whose rows of every PC go first (empty:
+// none) and the rows then written, each matched whatever PC wrote it.
+struct OptionsRowGroup {
+    QString deleted_code;
+    QList<CodeTableRecord> rows;
+};
+
+// The rows in the order they are written: the environment paths, the clinic,
+// the schedule switches (each group after the delete of its code), then
+// time_from, time_to and tax_rate, then usb_use and com_name. Every text is
+// stored as typed; an hour list without a selection gives an empty text.
+QList<OptionsRowGroup> Options_Rows(const OptionsValues& values);
+
+inline const QString kRestartNotice =
+    QStringLiteral("ナンバーディスプレ着信機能の設定が変更されました。\r\nZolvaroの再起動が必要です。");
+
+// True when the caller-ID settings chosen differ from the ones in effect in a
+// way that needs the restart (the modem is opened only at start-up): another
+// device with caller ID ticked or switched, or the same device, present, with
+// caller ID switched.
+bool Options_Restart_Needed(const QString& chosen_device, bool usb_use, const ModemSettingRec& in_effect);
+
+// Stores the values: every row in one transaction (a failure leaves all rows
+// as they were and passes on), then the backup weekday in db_setting and
+// "DB.ini", then the settings globals loaded again.
+void Options_Save(const OptionsValues& values);
