@@ -5,6 +5,7 @@
 #include "reservations/reserve_times.h"
 #include "reservations/windows/reservation_book.h"
 #include "reservations/windows/reservation_time_picker.h"
+#include "settings/windows/options_dialog.h"
 
 #include <QAction>
 #include <QCursor>
@@ -98,9 +99,10 @@ void Form5::cancel_Click()
     Book_Rebuild();
 }
 
-// The settings dialog, where the certificates' paper is set up, opens here
-// once it is built.
-void Form5::mnuPrintEnv_Click() {}
+void Form5::mnuPrintEnv_Click()
+{
+    Options_Open(this, [this](QDialog& options) { return Modal_Show(options); });
+}
 
 void Form5::input_text_Enter()
 {

@@ -1,4 +1,5 @@
 #include "platform/widgets/colors.h"
+#include "settings/windows/options_dialog.h"
 #include "tests/reservations/windows/reservation_book_fixture.h"
 
 #include <QAction>
@@ -386,6 +387,26 @@ private slots:
             book->close();
         }
         QCOMPARE(Row_Count(QStringLiteral("owner_lock_table")), 0);
+    }
+
+    void paperSetUpOpensTheSettingsDialogAndTheBookRebuildsAfter()
+    {
+        TempHome home;
+        Book_Home_Open(home);
+        Book_Hand_Over(0, "20250210");
+        const auto book = Shown_Book();
+        bool opened = false;
+        QTimer::singleShot(0, [&opened] {
+            auto* options = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
+            opened = options && options_state.open;
+            if (options)
+                options->reject();
+        });
+        book->owner_name->clear();
+        book->mnuPrintEnv->trigger();
+        QVERIFY(opened);
+        QVERIFY(!options_state.open);
+        QCOMPARE(book->owner_name->text(), QStringLiteral("山田"));
     }
 };
 
