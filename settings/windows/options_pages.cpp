@@ -3,6 +3,7 @@
 #include "core/date_helpers.h"
 #include "core/widgets/input_boxes.h"
 #include "platform/widgets/colors.h"
+#include "platform/widgets/screen_place.h"
 #include "platform/widgets/tab_strip.h"
 #include "platform/widgets/twips.h"
 #include "settings/windows/options_dialog.h"
@@ -44,14 +45,6 @@ QLabel* Label_For(QWidget* box, const QString& text, QWidget* parent, int left, 
                         width, kGroupRowHeight);
     label->setBuddy(box);
     return label;
-}
-
-QPushButton* Button(const QString& caption, QWidget* parent, const QString& name, int left, int top,
-                    int width, int height)
-{
-    auto* button = Place(new QPushButton(caption, parent), name, left, top, width, height);
-    button->setAutoDefault(false);  // no button answers Enter
-    return button;
 }
 
 QGroupBox* Group(const QString& caption, QWidget* parent, const QString& name, int top)
@@ -113,7 +106,7 @@ void frmOptions::Page2_Build()
         environment_path[index]->setAccessibleName(group->title());
         environment_path[index]->installEventFilter(this);
         Command1[index] =
-            Button(QStringLiteral("参照"), group, Indexed("Command1", index), 4560, 180, 795, 315);
+            Button_Place(group, Indexed("Command1", index), QStringLiteral("参照"), 4560, 180, 795, 315);
         connect(Command1[index], &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
     }
     environment_path[kDbVersion]->setReadOnly(true);
@@ -154,8 +147,8 @@ void frmOptions::Page4_Build()
     Frame3 = Place(new QGroupBox(QStringLiteral("印刷設定"), Frame1[3]), QStringLiteral("Frame3"), 210, 240,
                    4425, 2775);
     for (int i = 0; i < kPrintSetupButtons; ++i) {
-        Command2[i] =
-            Button(print_settings[i].title, Frame3, Indexed("Command2", i), 240, 300 + 270 * i, 2355, 255);
+        Command2[i] = Button_Place(Frame3, Indexed("Command2", i), print_settings[i].title, 240,
+                                   300 + 270 * i, 2355, 255);
         Label13[i] = Place(new QLabel(print_settings[i].paper, Frame3), Indexed("Label13", i), 2670,
                            330 + 270 * i, 1545, 255);
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
