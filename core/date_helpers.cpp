@@ -120,14 +120,9 @@ QString Weekday_Mark_Get(const QString& date)
 
 QString Weekday_Name_Get(const QDate& date)
 {
-    static const QStringList names = {
-        QStringLiteral("日曜日"), QStringLiteral("月曜日"), QStringLiteral("火曜日"),
-        QStringLiteral("水曜日"), QStringLiteral("木曜日"), QStringLiteral("金曜日"),
-        QStringLiteral("土曜日"),
-    };
     if (!date.isValid())
         return QString();
-    return names[date.dayOfWeek() % 7];
+    return Weekday_Names()[date.dayOfWeek() % 7];
 }
 
 int Calendar_Months(const QDate& from, const QDate& to)
