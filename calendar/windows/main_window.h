@@ -237,15 +237,14 @@ private:
     // Modal_Show as the openers of other subsystems take it.
     std::function<int(QDialog&)> Modal_Shower();
 
-    // The windows not built yet; their issues fill these. The accounting
-    // window and the receipt history keep the lock they are handed until
-    // they close; the receipt history reads remeisai_filter.
+    // The accounting window, on the chosen pet, keeps the lock it is handed
+    // until it closes.
     void Accounting_Window_Show(OwnerLockHolder lock);
+    // The receipt history and the monthly totals open nothing until their
+    // windows are built. The history reads remeisai_filter and is to keep
+    // the lock it is handed until it closes.
     void Receipt_History_Show(OwnerLockHolder lock);
     void Monthly_Totals_Show();
-    // The settings dialog, through Modal_Show with Display_Settings_Apply
-    // before the refresh.
-    void Options_Show();
 
     // The date the week view would show ("yyyy/mm/dd"); nothing sets it, as
     // the week view is never shown.

@@ -19,6 +19,7 @@
 #include "search_mail/windows/search_window_open.h"
 #include "settings/windows/about_window.h"
 #include "settings/windows/network_monitor.h"
+#include "settings/windows/options_dialog.h"
 
 #include <QAction>
 #include <QDialog>
@@ -225,7 +226,8 @@ void Form2::Command27_Click()
 
 void Form2::mnuEnvSetting_Click()
 {
-    Options_Show();
+    Options_Open(
+        this, [this](QDialog& options) { return Modal_Show(options, [this] { Display_Settings_Apply(); }); });
 }
 
 void Form2::Display_Settings_Apply()

@@ -18,5 +18,3 @@ void Form2::Accounting_Window_Show(OwnerLockHolder lock)
 void Form2::Receipt_History_Show(OwnerLockHolder) {}
 
 void Form2::Monthly_Totals_Show() {}
-
-void Form2::Options_Show() {}

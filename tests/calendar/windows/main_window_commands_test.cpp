@@ -256,14 +256,9 @@ private slots:
         window->month_calendar->Month_Init(day);
         current_display_style.schedule_monthly = 0;
         current_display_style.schedule_weekly = 1;
-        QDialog settings(window.get());
-        QTimer::singleShot(0, &settings, &QDialog::accept);
-        QStringList listed_before_refresh;
-        window->Modal_Show(settings, [&] {
-            window->Display_Settings_Apply();
-            listed_before_refresh = Column(window->month_calendar->Grid_Today_Plan, 2);
-        });
-        QVERIFY(listed_before_refresh.isEmpty());  // nothing shown in the week view
+        // The switches' step fills the pane for the week view's empty date;
+        // only a refresh after it lists the selected day again.
+        QCOMPARE(Modal_Opened_By([&] { window->mnuEnvSetting->trigger(); }), QStringLiteral("frmOptions"));
         QCOMPARE(Column(window->month_calendar->Grid_Today_Plan, 2).size(), 2);
         QVERIFY(window->Grid_Month->isHidden());
         QVERIFY(!window->Grid_Week->isHidden());
