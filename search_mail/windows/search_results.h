@@ -27,3 +27,9 @@ private:
     const FlexGrid& grid_;
     QString kind_;
 };
+
+// Reads a result row into owner_record and pet_record: the owner of the
+// row's telephone number and, for a kind with a pet column, the row's pet
+// with its visit and reservation dates. After an owner search the pet stays
+// as it was; for any other kind nothing is read.
+void Result_Row_Read(const SearchResults& results, int row);

@@ -21,6 +21,7 @@
 #include "platform/widgets/twips.h"
 #include "search_mail/reserve_list.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -290,6 +291,9 @@ void Form10::Handlers_Connect()
     connect(Command6, &QPushButton::clicked, this, &Form10::Command6_Click);
     connect(Command2, &QPushButton::clicked, this, &Form10::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &Form10::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Form10::Command5_Click);
+    connect(mnu_yesprint, &QAction::triggered, this, [this] { mnu_dm_update(QStringLiteral("1")); });
+    connect(mnu_noprint, &QAction::triggered, this, [this] { mnu_dm_update(QStringLiteral("0")); });
     connect(owner_key, &QLineEdit::returnPressed, this, &Form10::Command3_Click);
     connect(Text1, &QLineEdit::returnPressed, this, &Form10::Command6_Click);
     connect(Grid_DB, &FlexGrid::DblClick, this, &Form10::Grid_DB_DblClick);
@@ -422,19 +426,20 @@ bool Form10::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void Form10::Search_Run(const std::function<void()>& search)
+bool Form10::Db_Run(const std::function<void()>& action)
 {
     try {
-        Db_Action(search);  // a busy database says so
+        return Db_Action(action);  // a busy database says so
     } catch (const FatalError& error) {
         Grid_DB->setRedraw(true);
         MsgBox(Fatal_Error_Text(error), MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
     }
 }
 
 void Form10::Command3_Click()
 {
-    Search_Run([this] {
+    Db_Run([this] {
         Owner_Record_Clear(owner_record);
         Pet_Record_Blank(pet_record);
         Search_DM_Key(QStringLiteral("execute"), Grid_DB, owner_key_kind, owner_key->text());
@@ -451,7 +456,7 @@ void Form10::Command3_Click()
 
 void Form10::Command6_Click()
 {
-    Search_Run([this] {
+    Db_Run([this] {
         const std::vector<OwnerSearchRow> found = Owner_Pet_Key_Search(Combo9->currentText(), Text1->text());
         std::vector<const OwnerSearchRow*> rows;
         for (const OwnerSearchRow& r : found) {
@@ -477,7 +482,7 @@ void Form10::Command6_Click()
 
 void Form10::Command1_Click()
 {
-    Search_Run([this] {
+    Db_Run([this] {
         Grid_Reserve_Init(Grid_DB);
         Search_End(kKindReserve);
     });

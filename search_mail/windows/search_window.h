@@ -74,6 +74,15 @@ public:
     void Command4_Click();
     // The label start position i ("1" to "12") is shown chosen.
     void dm_label_Click(int index);
+    // "ＤＭ連続": the range checked and the flags set (at most 50), the current
+    // row's owner and pet read, then the postcard editor shown.
+    void Command5_Click();
+
+    // The direct-mail switch (search_window_dm.cpp): owner_dm of the owners of
+    // the rows flagged as they stand set to value ("1" or "0") in one
+    // transaction, then their ＤＭ cells. Rows whose owner is gone keep theirs;
+    // a database error changes nothing and is shown.
+    void mnu_dm_update(const QString& value);
 
     QGroupBox* Frame4 = nullptr;  // "飼主の検索"
     QComboBox* owner_key_kind = nullptr;
@@ -132,9 +141,9 @@ private:
     void Handlers_Connect();
     void Grid_Fit();
 
-    // Runs a search; a database error (or a busy database) is shown and the
-    // grid is left as it was.
-    void Search_Run(const std::function<void()>& search);
+    // Runs a search or a change of the database; a database error (or a busy
+    // database) is shown, the grid is left as it was and false returned.
+    bool Db_Run(const std::function<void()>& action);
     // The end of every search: the range "1" to "1" (empty without results),
     // row 1 marked, the kind kept, the grid fitted.
     void Search_End(const QString& kind);
@@ -152,6 +161,9 @@ private:
     bool Range_Valid() const;
     // Puts the highlighted rows of the grid's tag into the start, end and No boxes.
     void Boxes_From_Tag();
+    // Labels and postcards: true when there are result rows, the range is
+    // valid and print_mark flags at most 50 rows; else the warning is shown.
+    bool Flags_For_Cards();
 
     int label_start_ = 0;  // the label place printing starts at, 0 to 11
 };

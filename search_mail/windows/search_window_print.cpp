@@ -1,20 +1,20 @@
 #include "core/records.h"
-#include "core/visit_dates.h"
 #include "core/widgets/flex_grid.h"
 #include "core/widgets/list_label_print.h"
 #include "platform/msgbox.h"
 #include "search_mail/list_lines.h"
+#include "search_mail/windows/postcard_editor_open.h"
 #include "search_mail/windows/search_window.h"
 
 #include <QCheckBox>
 #include <QLabel>
 
-// The printouts of the search window: the list and the address labels of the
-// rows that carry the print flag.
+// The printouts of the search window: the list, the address labels and the
+// postcards of the rows that carry the print flag.
 
 namespace {
 
-constexpr int kMaxLabels = 50;
+constexpr int kMaxCards = 50;
 
 void Warning(const QString& text)
 {
@@ -25,14 +25,9 @@ void Warning(const QString& text)
 // row without a pet column clears the pet.
 void Row_Records_Read(const SearchResults& results, int row)
 {
-    const QString tel = results.owner_tel(row);
-    Owner_Read(tel, QStringLiteral("="), owner_record);
-    if (Result_Columns(results.kind()).pet < 0) {
+    Result_Row_Read(results, row);
+    if (Result_Columns(results.kind()).pet < 0)
         Pet_Record_Clear(pet_record);
-        return;
-    }
-    Pet_Read(tel, results.pet_name(row), QStringLiteral("eq"), owner_record, pet_record);
-    Pet_Schedule_Read(owner_record.owner_tel1, pet_record.pet_name);
 }
 
 }  // namespace
@@ -54,20 +49,27 @@ void Form10::Command4_Click()
     List_Print(QStringLiteral("close"), this, {}, {}, {});
 }
 
-void Form10::Command2_Click()
+bool Form10::Flags_For_Cards()
 {
     if (Result_Rows() < 1)
-        return;
+        return false;
     if (!Range_Valid()) {
         Warning(QStringLiteral("印刷範囲が不正です。"));
-        return;
+        return false;
     }
     print_mark();
-    const SearchResults results = Results();
-    if (results.flagged_count() > kMaxLabels) {
+    if (Results().flagged_count() > kMaxCards) {
         Warning(QStringLiteral("印刷件数が５０件を超えています。"));
-        return;
+        return false;
     }
+    return true;
+}
+
+void Form10::Command2_Click()
+{
+    if (!Flags_For_Cards())
+        return;
+    const SearchResults results = Results();
     const int frame = box_umu->isChecked() ? 1 : 0;
     Label_Print(QStringLiteral("open"), frame, this, owner_record, pet_record);
     owner_record.found = 0;
@@ -81,4 +83,14 @@ void Form10::Command2_Click()
         Label_Print(QStringLiteral("output"), frame, this, owner_record, pet_record);
     }
     Label_Print(QStringLiteral("close"), frame, this, owner_record, pet_record);
+}
+
+void Form10::Command5_Click()
+{
+    if (!Flags_For_Cards())
+        return;
+    const int row = Grid_DB->row();
+    if (row >= 1 && row <= Result_Rows() && !Db_Run([&] { Result_Row_Read(Results(), row); }))
+        return;
+    Postcard_Editor_Open(this, {}, [this](QDialog& editor) { return Modal_Show(editor); });
 }
