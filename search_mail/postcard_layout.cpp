@@ -145,19 +145,36 @@ QString Dm_Item_Text(int kind, const QString& text)
     return text;
 }
 
-std::array<QString, 7> Dm_Postal_Boxes(const QString& post)
+std::array<QString, 7> Dm_Postal_Digits(const QString& post)
 {
-    std::array<QString, 7> boxes;
-    boxes.fill(kEmptyPostalBox);
+    std::array<QString, 7> digits;
     std::size_t next = 0;
     for (const QChar c : post) {
         if (c == QLatin1Char('-'))
             continue;
-        if (next == boxes.size())
+        if (next == digits.size())
             break;
-        boxes[next++] = c;
+        digits[next++] = c;
+    }
+    return digits;
+}
+
+std::array<QString, 7> Dm_Postal_Boxes(const QString& post)
+{
+    std::array<QString, 7> boxes = Dm_Postal_Digits(post);
+    for (QString& box : boxes) {
+        if (box.isEmpty())
+            box = kEmptyPostalBox;
     }
     return boxes;
+}
+
+DmLook Dm_Postal_Box_Look(int box)
+{
+    DmLook look;
+    look.font_size = box < 3 ? 20.25f : 15.75f;
+    look.bold = true;
+    return look;
 }
 
 DmRect Dm_Grid_Snap(const DmRect& place)

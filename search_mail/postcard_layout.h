@@ -87,10 +87,14 @@ std::array<QString, kDmKindCount> Dm_Data_Texts();
 // owner of exactly seven characters as "123-4567", every other one unchanged.
 QString Dm_Item_Text(int kind, const QString& text);
 
-// The seven postal-code boxes of the card for a postal code: its characters
-// other than "-" in order, "3" in the boxes left over; characters beyond the
-// seventh are dropped.
+// The seven digits of a postal code: its characters other than "-" in
+// order, "" where the code ends; characters beyond the seventh are dropped.
+std::array<QString, 7> Dm_Postal_Digits(const QString& post);
+// The seven postal-code boxes of the card: the digits, "3" in the boxes left over.
 std::array<QString, 7> Dm_Postal_Boxes(const QString& post);
+// The font of postal-code box 0 to 6: bold "ＭＳ Ｐゴシック", 20.25 pt for the
+// first three boxes and 15.75 pt for the last four.
+DmLook Dm_Postal_Box_Look(int box);
 
 // The guide grid of the layout frame: 54 horizontal lines from x 60 to 5610 at
 // y 210, 360 … 8160 and 41 vertical lines from y 210 to 8250 at x 60, 210 …

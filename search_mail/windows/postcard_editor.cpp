@@ -3,10 +3,8 @@
 #include "core/app_state.h"
 #include "core/forms_state.h"
 #include "core/ini_files.h"
-#include "core/print_settings.h"
 #include "core/records.h"
 #include "core/widgets/form_title.h"
-#include "core/widgets/print_start.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_place.h"
@@ -35,7 +33,6 @@ namespace {
 
 constexpr int kPostcardFormNumber = 12;
 constexpr int kSearchFormNumber = 10;
-constexpr int kPostcardPrintSetting = 5;
 
 // The client area; its width follows the layout frame.
 constexpr int kClientHeight = 8730;
@@ -224,6 +221,7 @@ void Form12::Tools_Build(QWidget* client)
 
     Frame7 = Group(client, QStringLiteral("Frame7"), QString(), 1500, 4200, 4215, 855);
     Command1 = Button(Frame7, QStringLiteral("Command1"), QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ"), 120, 210, 1695, 495);
+    connect(Command1, &QPushButton::clicked, this, &Form12::Command1_Click);
     const QString sides[] = {QStringLiteral("表を編集"), QStringLiteral("裏を編集")};
     for (int i = 0; i < 2; ++i) {
         Option2[i] = Place(new QRadioButton(sides[i], Frame7), QStringLiteral("Option2_%1").arg(i), 2040,
@@ -247,7 +245,8 @@ void Form12::Layout_Frame_Build(QWidget* client)
                           big ? 120 : 180, big ? 405 : 375, big ? 495 : 420);
         box->setMaxLength(1);
         box->setAlignment(Qt::AlignCenter);
-        box->setFont(Windows_Font(kDmDefaultFont, big ? 20.25 : 15.75, true));
+        const DmLook look = Dm_Postal_Box_Look(i);
+        box->setFont(Windows_Font(look.font_name, look.font_size, look.bold));
         box->setAccessibleName(QStringLiteral("郵便番号 %1").arg(i + 1));
         owner_postal[i] = box;
     }
@@ -490,9 +489,4 @@ void Form12::Option2_Click()
         if (dm_layout[i].used)
             Item_Show(i);
     }
-}
-
-void Form12::mnuEnvSetting_Click()
-{
-    Print_Start(this, print_settings[kPostcardPrintSetting], kPrintModeSetup);
 }

@@ -101,6 +101,17 @@ public:
     // "用紙設定": the printer set-up of the postcards.
     void mnuEnvSetting_Click();
 
+    // Printing (postcard_editor_print.cpp). "印刷ﾌﾟﾚﾋﾞｭｰ": the edited side of
+    // one card for the current owner and pet, or, while the search window is
+    // open, of one card for every flagged result row, its owner and pet read
+    // first; all in one document of the postcard print setting. A card layout
+    // that cannot be loaded abandons the document.
+    void Command1_Click();
+    // Fills the loaded card layout for the current owner (the frame switches,
+    // the postal digits in the boxes' fonts; nothing of it on the back) and
+    // draws the edited side's items over it.
+    void edit_dm();
+
     // The layout file read last; saving does not change it.
     const QString& layout_file() const { return layout_file_; }
     // Shows the record's item as the record says, on the edited side only.

@@ -27,6 +27,9 @@ TEST(PostcardLayout, PostalBoxesTakeTheCharactersOtherThanTheHyphen)
     EXPECT_EQ(Dm_Postal_Boxes(QStringLiteral("12-34")), short_code);
     const std::array<QString, 7> empty = {"3", "3", "3", "3", "3", "3", "3"};
     EXPECT_EQ(Dm_Postal_Boxes(QString()), empty);
+    const std::array<QString, 7> six_digits = {"1", "2", "3", "4", "5", "6", ""};
+    EXPECT_EQ(Dm_Postal_Digits(QStringLiteral("123456")), six_digits);  // the printed digits
+    EXPECT_EQ(Dm_Postal_Digits(QStringLiteral("123-4567")), digits);
 }
 
 TEST(PostcardLayout, SnappingMovesTopAndLeftUpAndLeftOntoTheGrid)
