@@ -129,6 +129,14 @@ QSqlDatabase Connection_Open(const QString& connection, const QString& name, con
     return db;
 }
 
+// A null text is bound as empty text, as the stored rows hold it; only an empty QVariant is NULL.
+QVariant Bound_Value(const QVariant& param)
+{
+    if (param.typeId() == QMetaType::QString && param.toString().isNull())
+        return QStringLiteral("");
+    return param;
+}
+
 }  // namespace
 
 QSqlDatabase Sqlite_Open(const QString& connection, const QString& path, SqliteOpen mode)
@@ -177,7 +185,7 @@ Recordset::Recordset(const QSqlDatabase& db, const QString& sql, const QVariantL
     if (!query_.prepare(sql))
         Sql_Fatal(query_.lastError(), sql);
     for (const QVariant& param : params)
-        query_.addBindValue(param);
+        query_.addBindValue(Bound_Value(param));
     if (!Query_Exec(query_))
         Sql_Fatal(query_.lastError(), sql);
     move_next();
@@ -226,7 +234,7 @@ int Db_Execute(const QSqlDatabase& db, const QString& sql, const QVariantList& p
     if (!query.prepare(sql))
         Sql_Fatal(query.lastError(), sql);
     for (const QVariant& param : params)
-        query.addBindValue(param);
+        query.addBindValue(Bound_Value(param));
     if (!Query_Exec(query))
         Sql_Fatal(query.lastError(), sql);
     const int rows = query.numRowsAffected();

@@ -96,6 +96,16 @@ TEST_F(DatabaseTest, ParametersAreBoundAndNullsReadAsEmptyText)
     EXPECT_TRUE(rs.eof());
 }
 
+TEST_F(DatabaseTest, ANullTextIsBoundAsEmptyTextSoItFindsEmptyFields)
+{
+    Db_Execute(db_, QStringLiteral("INSERT INTO t (name, n) VALUES (?, ?)"), {QString(), 1});
+    Recordset stored(db_, QStringLiteral("SELECT count(*) FROM t WHERE name = ''"));
+    EXPECT_EQ(stored.value(0).toInt(), 1);
+    Recordset found(db_, QStringLiteral("SELECT n FROM t WHERE name = ?"), {QString()});
+    ASSERT_FALSE(found.eof());
+    EXPECT_EQ(found.value(0).toInt(), 1);
+}
+
 TEST_F(DatabaseTest, AnEmptyResultIsAtItsEndAtOnce)
 {
     Recordset rs(db_, QStringLiteral("SELECT * FROM t"));
