@@ -2,6 +2,7 @@
 
 #include "accounting/pet_list.h"
 #include "accounting/receipt_files.h"
+#include "accounting/windows/receipt_history.h"
 #include "core/app_state.h"
 #include "core/forms_state.h"
 #include "core/handover.h"
@@ -274,9 +275,14 @@ void Form3::Quick_Reservation_Show()
     Modal_Show(quick);
 }
 
-// The receipt history (Form9) and the accounting-menu settings (Form28) open
-// here once they are built.
-void Form3::Receipt_History_Show() {}
+// The history gets no lock of its own: the owner stays locked by this window.
+void Form3::Receipt_History_Show()
+{
+    Form9 history(this);
+    Modal_Show(history);
+}
+
+// The accounting-menu settings (Form28) open here once they are built.
 void Form3::Menu_Settings_Show() {}
 
 // The menu pages fill these once they are built.

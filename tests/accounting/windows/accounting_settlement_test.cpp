@@ -57,12 +57,7 @@ private slots:
         home_ = std::make_unique<TempHome>();
         capture_ = std::make_unique<PrintCapture>();
         Bill_Home_Open(*home_);
-        Print_Settings_Init();
-        current_display_style.tax_rate = QStringLiteral("5");
-        hospital_info = Test_Clinic();
-        QFile::copy(Dist_File(QStringLiteral("MEISAI.PRP")), home_->file(QStringLiteral("MEISAI.PRP")));
-        // The entry's paper is portrait, as it recommends; the receipt is landscape all the same.
-        Printer_Setting_Write(home_->file(QStringLiteral("PR_MEISAI.PRI")), Printer_Setting_Default());
+        Receipt_Printing_Prepare(*home_);
     }
     void cleanup()
     {

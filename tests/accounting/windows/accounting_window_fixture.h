@@ -4,14 +4,18 @@
 #include "core/categories.h"
 #include "core/forms_state.h"
 #include "core/message_table.h"
+#include "core/print_settings.h"
 #include "core/records.h"
+#include "core/settings_store.h"
 #include "core/widgets/flex_grid.h"
 #include "platform/clock.h"
+#include "platform/widgets/printer_settings.h"
 #include "tests/accounting/detail_rows.h"
 #include "tests/support/db_fixtures.h"
 #include "tests/support/msgbox_recorder.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
@@ -31,6 +35,18 @@ inline void Bill_Home_Open(TempHome& home)
     Add_Pet(kBillTel, QStringLiteral("ポチ"));
     Owner_Read(kBillTel, QStringLiteral("="), owner_record);
     Pet_Read(kBillTel, QStringLiteral("ポチ"), QStringLiteral("eq"), owner_record, pet_record);
+}
+
+// The receipt's printing: the print settings, a tax rate of 5, the test
+// clinic, "MEISAI.PRP" and a "PR_MEISAI.PRI" whose paper is portrait, as the
+// entry recommends (the receipt is landscape all the same).
+inline void Receipt_Printing_Prepare(TempHome& home)
+{
+    Print_Settings_Init();
+    current_display_style.tax_rate = QStringLiteral("5");
+    hospital_info = Test_Clinic();
+    QFile::copy(Dist_File(QStringLiteral("MEISAI.PRP")), home.file(QStringLiteral("MEISAI.PRP")));
+    Printer_Setting_Write(home.file(QStringLiteral("PR_MEISAI.PRI")), Printer_Setting_Default());
 }
 
 // A stored menu line of this PC: page and line, and the code text.

@@ -1,4 +1,5 @@
 #include "accounting/receipt_files.h"
+#include "accounting/windows/receipt_history.h"
 #include "calendar/month_grid.h"
 #include "calendar/windows/month_calendar.h"
 #include "core/handover.h"
@@ -116,7 +117,7 @@ private slots:
             const char* opens;
         } free_commands[] = {
             {window->Command1, "Form1"},   {window->Command2, "Form1"},   {window->Command22, ""},
-            {window->Command23, ""},       {window->Command24, "Form10"}, {window->Command26, "Form10"},
+            {window->Command23, "Form9"},  {window->Command24, "Form10"}, {window->Command26, "Form10"},
             {window->Command27, "Form10"},
         };
         for (const auto& c : free_commands) {
@@ -192,23 +193,38 @@ private slots:
         QCOMPARE(box.icon, MsgIcon::Information);
         QCOMPARE(Row_Count(kLocks), 0);
 
-        // Every receipt: 猫田's file is there, so no box.
+        // Every receipt: 猫田's file is there, so no box; no lock.
+        int locks = -1;
+        int rows = 0;
+        const auto history_shown = [&](QWidget* modal) {
+            locks = This_Pcs_Locks();
+            if (auto* history = qobject_cast<Form9*>(modal))
+                rows = history->Grid_ReMeisai->rows() - 1;
+        };
+        When_Modal_Opens(history_shown);
         window->Command23_Click();
         QCOMPARE(remeisai_filter, QStringLiteral("*"));
         QCOMPARE(clinic_->boxes.prompts().size(), 1);
+        QCOMPARE(rows, 1);
+        QCOMPARE(locks, 0);
 
         // The owner's own file: no box; the lock goes with the history.
         Receipt_File(QStringLiteral("[猫]"));
+        When_Modal_Opens(history_shown);
         window->Command17_Click();
         QCOMPARE(clinic_->boxes.prompts().size(), 1);
+        QCOMPARE(rows, 1);
+        QCOMPARE(locks, 1);
         QCOMPARE(Row_Count(kLocks), 0);
 
         // No owner found: every receipt.
         Db_Execute(main_db(), QStringLiteral("DELETE FROM owner_table"));
         window->Command6_Click();
+        When_Modal_Opens(history_shown);
         window->Command17_Click();
         QCOMPARE(remeisai_filter, QStringLiteral("**"));
         QCOMPARE(clinic_->boxes.prompts().size(), 1);
+        QCOMPARE(rows, 2);
     }
 
     void theSearchWindowOpensInTheCommandsMode()
