@@ -63,18 +63,18 @@ std::vector<MonthlyLine> Monthly_Lines(const MonthlySearch& search)
                   QLatin1String(kLikeEscape);
     QVariantList params{Jet_Like(Detail_Pattern(search))};
     switch (search.claim) {
-    case ClaimChoice::All:
-        break;
-    case ClaimChoice::Unsettled:
-        sql += QStringLiteral(" AND (d.detail_claim_day IS NULL OR d.detail_claim_day = '')");
-        break;
-    case ClaimChoice::Settled:
-        sql += QStringLiteral(" AND d.detail_claim_day <> ''");
-        break;
-    case ClaimChoice::SettledIn:
-        sql += QStringLiteral(" AND d.detail_claim_day") + QLatin1String(kLikeEscape);
-        params.append(Jet_Like(Claim_Pattern(search)));
-        break;
+        case ClaimChoice::All:
+            break;
+        case ClaimChoice::Unsettled:
+            sql += QStringLiteral(" AND (d.detail_claim_day IS NULL OR d.detail_claim_day = '')");
+            break;
+        case ClaimChoice::Settled:
+            sql += QStringLiteral(" AND d.detail_claim_day <> ''");
+            break;
+        case ClaimChoice::SettledIn:
+            sql += QStringLiteral(" AND d.detail_claim_day") + QLatin1String(kLikeEscape);
+            params.append(Jet_Like(Claim_Pattern(search)));
+            break;
     }
     sql += QStringLiteral(" ORDER BY d.detail_ymd, o.owner_tel1, d.pet_name, d.rowid");
 

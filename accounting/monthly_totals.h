@@ -24,7 +24,7 @@ struct MonthlySearch {
     QString year = kAnyText;   // "*" or "yyyy"
     QString month = kAnyText;  // "*" or "mm"
     ClaimChoice claim = ClaimChoice::All;
-    QString claim_year{};                 // "yyyy"
+    QString claim_year{};                  // "yyyy"
     QString claim_month = kWholeYearText;  // "全て" or "mm"
 };
 
@@ -52,7 +52,7 @@ std::vector<MonthlyLine> Monthly_Lines(const MonthlySearch& search);
 
 // The kinds of the three rows of a year's block, in their order.
 inline const std::array<QString, 3> kTotalKinds = {QStringLiteral("請求"), QStringLiteral("領収"),
-                                                  QStringLiteral("未領収")};
+                                                   QStringLiteral("未領収")};
 
 // The texts of a listed row that the sums read: its detail date, its
 // receipt date (both "yyyy.mm.dd" or empty) and its amount.

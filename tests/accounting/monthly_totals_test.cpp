@@ -30,14 +30,16 @@ protected:
 
 TEST_F(MonthlyLinesTest, ALineShowsItsFieldsAsStored)
 {
-    Add_Line({.no = "1", .ymd = "20240501", .claim = "20240510", .price = "1500", .amount = "2", .money = "3000"});
+    Add_Line(
+        {.no = "1", .ymd = "20240501", .claim = "20240510", .price = "1500", .amount = "2", .money = "3000"});
     Add_Line({.no = "2", .ymd = "20240502", .contents = "注射"});
     const std::vector<MonthlyLine> lines = Monthly_Lines(search);
     ASSERT_EQ(lines.size(), 2U);
     const MonthlyLine& line = lines[0];
     EXPECT_EQ((QStringList{line.ymd, line.tel, line.name, line.pet, line.contents, line.price, line.amount,
                            line.money, line.claim}),
-              (QStringList{"2024.05.01", kBillTel, "山田太郎", "ポチ", "診察料", "1500", "2", "3000", "2024.05.10"}));
+              (QStringList{"2024.05.01", kBillTel, "山田太郎", "ポチ", "診察料", "1500", "2", "3000",
+                           "2024.05.10"}));
     EXPECT_EQ(lines[1].claim, QString());
 }
 
@@ -109,7 +111,8 @@ TEST(MonthlyTotals, BlocksComeInTheOrderFirstNeeded)
     };
     const std::vector<MonthlyTotalRow> totals = Monthly_Totals(lines);
     ASSERT_EQ(totals.size(), 6U);
-    EXPECT_EQ(Texts(totals[0]), Row("2008", "請求", {{11, "0"}, {12, "9007199254745693"}}, "9007199254745693"));
+    EXPECT_EQ(Texts(totals[0]),
+              Row("2008", "請求", {{11, "0"}, {12, "9007199254745693"}}, "9007199254745693"));
     EXPECT_EQ(Texts(totals[1]), Row("2008", "領収", {{11, "0"}}, "0"));
     EXPECT_EQ(Texts(totals[2]), Row("2008", "未領収", {{12, "-300"}}, "-300"));
     EXPECT_EQ(Texts(totals[3]), Row("2009", "請求", {}, "0"));
