@@ -4,6 +4,7 @@
 #include "platform/msgbox.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
@@ -22,6 +23,9 @@ namespace {
 constexpr int kPageCacheKib = 64 * 1024;
 // The pause before a statement refused at once as busy is tried again.
 constexpr int kBusyRetryMs = 20;
+// The pause between two slices of a batch: longer than the engine's longest
+// sleep (100 ms) between two tries of a PC that waits for the database.
+constexpr int kSlicePauseMs = 120;
 
 QHash<QString, int>& Transaction_Depths()
 {
@@ -275,6 +279,27 @@ void Transaction::commit()
                                          : QStringLiteral("RELEASE ") + savepoint_);
     open_ = false;
     --Transaction_Depths()[db_.connectionName()];
+}
+
+void Db_Write_Sliced(const QSqlDatabase& db, int count, const std::function<void(int)>& write)
+{
+    if (Transaction_Depths().value(db.connectionName()) > 0) {
+        for (int i = 0; i < count; ++i)
+            write(i);
+        return;
+    }
+    int next = 0;
+    while (next < count) {
+        if (next > 0)
+            QThread::msleep(kSlicePauseMs);
+        Transaction transaction(db);
+        QElapsedTimer slice;
+        slice.start();
+        do {
+            write(next++);
+        } while (next < count && slice.elapsed() < kWriteSliceMs);
+        transaction.commit();
+    }
 }
 
 QString Jet_Like(const QString& pattern)

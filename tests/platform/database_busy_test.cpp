@@ -142,3 +142,63 @@ TEST_F(BusyDatabaseTest, AStatementRefusedAtOnceIsTriedAgainWithinTheTimeout)
     other_pc.join();
     EXPECT_EQ(Count(), 3);
 }
+
+// A batch that writes for seconds lets another PC save between its slices
+// within well under a second; every row of both lands.
+TEST_F(BusyDatabaseTest, ALongBatchLetsAnotherPcSaveBetweenItsSlices)
+{
+    db_busy_timeout_ms = 5000;
+    constexpr int kRows = 300;
+    std::promise<void> started;
+    std::promise<qint64> waited;
+    std::thread other_pc([this, &started, &waited] {
+        started.get_future().wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        sqlite3* other = nullptr;
+        sqlite3_open_v2(QFile::encodeName(path_).constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(other, 5000);
+        QElapsedTimer timer;
+        timer.start();
+        const int rc = sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO t (n) VALUES (-1); COMMIT", nullptr,
+                                    nullptr, nullptr);
+        waited.set_value(rc == SQLITE_OK ? timer.elapsed() : -1);
+        sqlite3_close(other);
+    });
+    QElapsedTimer batch;
+    batch.start();
+    Db_Write_Sliced(db_, kRows, [this, &started](int i) {
+        Db_Execute(db_, QStringLiteral("INSERT INTO t (n) VALUES (?)"), {i + 10});
+        if (i == 0)
+            started.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    });
+    const qint64 batch_ms = batch.elapsed();
+    other_pc.join();
+    const qint64 other_ms = waited.get_future().get();
+    ASSERT_GE(other_ms, 0) << "the other PC's save failed";
+    EXPECT_LT(other_ms, kWriteSliceMs + 500) << "the batch took " << batch_ms << " ms";
+    EXPECT_EQ(Count(), 2 + kRows + 1);
+    Recordset after(
+        db_, QStringLiteral("SELECT count(*) FROM t WHERE rowid > (SELECT rowid FROM t WHERE n = -1)"));
+    EXPECT_GT(after.value(0).toInt(), 0) << "the other PC saved only after the whole batch";
+}
+
+// A short batch is one transaction without a pause; inside a transaction the
+// batch is part of it.
+TEST_F(BusyDatabaseTest, AShortBatchOrOneInsideATransactionIsWrittenInOnePiece)
+{
+    const auto insert = [this](int i) {
+        Db_Execute(db_, QStringLiteral("INSERT INTO t (n) VALUES (?)"), {i});
+    };
+    QElapsedTimer timer;
+    timer.start();
+    Db_Write_Sliced(db_, 50, insert);
+    EXPECT_LT(timer.elapsed(), kWriteSliceMs);
+    EXPECT_EQ(Count(), 52);
+    {
+        Transaction outer(db_);
+        Db_Write_Sliced(db_, 50, insert);
+        EXPECT_EQ(Count(), 102);
+    }
+    EXPECT_EQ(Count(), 52);
+}
