@@ -9,6 +9,7 @@
 #include "platform/database.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 int total_owner_count = 0;
@@ -56,12 +57,47 @@ std::vector<OwnerSearchRow> Rows_Read(const QString& sql, const QVariantList& pa
     return rows;
 }
 
+// Owner-and-pet rows in the order given, then by owner, then by pet as
+// stored. Where the order is an owner's field the engine orders by owner
+// alone, as its index gives them, and each owner's pets are put in their
+// stored order here: that spares it a sort of the whole list.
 std::vector<OwnerSearchRow> Owner_Pet_Rows(const QString& where, const QString& order,
                                            const QVariantList& params)
 {
-    return Rows_Read(QStringLiteral("SELECT ") + kOwnerPetColumns + kOwnerPetFrom + where +
-                         QStringLiteral(" ORDER BY ") + order + QStringLiteral(", o.rowid, p.rowid"),
+    const bool by_owner = !order.startsWith(QLatin1String("p."));
+    std::vector<OwnerSearchRow> rows;
+    std::vector<std::pair<qint64, qint64>> ids;  // owner's and pet's rowid of each row
+    {
+        Recordset rs(main_db(),
+                     QStringLiteral("SELECT ") + kOwnerPetColumns + QStringLiteral(", o.rowid, p.rowid") +
+                         kOwnerPetFrom + where + QStringLiteral(" ORDER BY ") + order +
+                         (by_owner ? QStringLiteral(", o.rowid") : QStringLiteral(", o.rowid, p.rowid")),
                      params);
+        for (; !rs.eof(); rs.move_next()) {
+            rows.push_back({rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4), rs.text(5),
+                            rs.text(6), rs.text(7), rs.text(8), rs.text(9)});
+            ids.emplace_back(rs.value(10).toLongLong(), rs.value(11).toLongLong());
+        }
+    }
+    if (!by_owner)
+        return rows;
+    for (size_t first = 0; first < rows.size();) {
+        size_t end = first + 1;
+        while (end < rows.size() && ids[end].first == ids[first].first)
+            ++end;
+        if (!std::is_sorted(ids.begin() + static_cast<std::ptrdiff_t>(first),
+                            ids.begin() + static_cast<std::ptrdiff_t>(end))) {
+            std::vector<std::pair<qint64, OwnerSearchRow>> pets;
+            for (size_t i = first; i < end; ++i)
+                pets.emplace_back(ids[i].second, std::move(rows[i]));
+            std::sort(pets.begin(), pets.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (size_t i = first; i < end; ++i)
+                rows[i] = std::move(pets[i - first].second);
+        }
+        first = end;
+    }
+    return rows;
 }
 
 std::vector<OwnerSearchRow> Owner_Rows(const QString& where, const QString& order, const QVariantList& params)
