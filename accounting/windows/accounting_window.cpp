@@ -2,6 +2,7 @@
 
 #include "accounting/pet_list.h"
 #include "accounting/receipt_files.h"
+#include "accounting/windows/menu_settings_window.h"
 #include "accounting/windows/receipt_history.h"
 #include "core/app_state.h"
 #include "core/forms_state.h"
@@ -28,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -282,8 +284,13 @@ void Form3::Receipt_History_Show()
     Modal_Show(history);
 }
 
-// The accounting-menu settings (Form28) open here once they are built.
-void Form3::Menu_Settings_Show() {}
+void Form3::Menu_Settings_Show()
+{
+    // A busy database while the PC list is read opens nothing.
+    std::unique_ptr<Form28> settings;
+    if (Db_Action([&] { settings = std::make_unique<Form28>(this); }))
+        Modal_Show(*settings);
+}
 
 // The menu pages fill these once they are built.
 void Form3::Contents_Add() {}

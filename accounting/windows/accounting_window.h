@@ -192,8 +192,9 @@ private:
 
     // The quick reservation (Form27) for reserve_kind and work_date.
     void Quick_Reservation_Show();
-    // Windows that are not built yet: each opens nothing for now.
+    // The receipt history (Form9).
     void Receipt_History_Show();
+    // The accounting-menu settings (Form28).
     void Menu_Settings_Show();
 
     QString chosen_pet_;
