@@ -7,6 +7,7 @@
 #include "core/data_files.h"
 #include "core/widgets/form_title.h"
 #include "core/widgets/input_boxes.h"
+#include "core/widgets/month_view.h"
 #include "platform/widgets/screen_place.h"
 #include "platform/widgets/twips.h"
 
@@ -117,11 +118,7 @@ void Form17::Layout_Build()
     Command1 = Button(this, QStringLiteral("Command1"), QStringLiteral("OK"), 4590, 150, 1215, 435);
     Command2 = Button(this, QStringLiteral("Command2"), QStringLiteral("ｷｬﾝｾﾙ"), 4590, 630, 1215, 435);
 
-    MonthView1 = new QCalendarWidget(this);
-    MonthView1->setObjectName(QStringLiteral("MonthView1"));
-    MonthView1->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
-    MonthView1->setFirstDayOfWeek(Qt::Sunday);
-    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    MonthView1 = Month_View_Create(this);
     MonthView1->resize(Twips_Size(2385, 2220));
     MonthView1->hide();
 

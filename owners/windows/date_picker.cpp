@@ -6,6 +6,7 @@
 #include "core/text_helpers.h"
 #include "core/widgets/form_title.h"
 #include "core/widgets/input_boxes.h"
+#include "core/widgets/month_view.h"
 #include "platform/clock.h"
 #include "platform/widgets/screen_place.h"
 
@@ -26,11 +27,7 @@ Form4::Form4(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Form4"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    MonthView1 = new QCalendarWidget(this);
-    MonthView1->setObjectName(QStringLiteral("MonthView1"));
-    MonthView1->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
-    MonthView1->setFirstDayOfWeek(Qt::Sunday);
-    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    MonthView1 = Month_View_Create(this);
     layout->addWidget(MonthView1);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -11,6 +11,7 @@
 #include "core/widgets/form_title.h"
 #include "core/widgets/input_boxes.h"
 #include "core/widgets/pick_lists.h"
+#include "core/widgets/month_view.h"
 #include "owners/owner_card_store.h"
 #include "owners/owner_card_values.h"
 #include "owners/windows/owner_card_print.h"
@@ -210,11 +211,7 @@ void Form1::Layout_Build()
     StatusBar1_Panel1->setObjectName(QStringLiteral("StatusBar1_Panel1"));
     StatusBar1->addWidget(StatusBar1_Panel1, 1);
 
-    MonthView1 = new QCalendarWidget(client);
-    MonthView1->setObjectName(QStringLiteral("MonthView1"));
-    MonthView1->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
-    MonthView1->setFirstDayOfWeek(Qt::Sunday);
-    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    MonthView1 = Month_View_Create(client);
     MonthView1->resize(Twips_Size(kCalendarWidth, kCalendarHeight));
     MonthView1->hide();
     connect(MonthView1, &QCalendarWidget::clicked, this, &Form1::MonthView1_DateClick);
