@@ -22,6 +22,8 @@ QColor Ole_Color(quint32 value)
             return palette.color(QPalette::Dark);
         case kColorHighlight:
             return palette.color(QPalette::Highlight);
+        case kColor3DFace:
+            return palette.color(QPalette::Button);
         case kColorGrayText:
             return palette.color(QPalette::Disabled, QPalette::Text);
         case kColor3DLight:

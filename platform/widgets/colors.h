@@ -11,6 +11,7 @@ inline constexpr quint32 kColorWindow = 0x80000005;        // window background
 inline constexpr quint32 kColorWindowText = 0x80000008;    // window text
 inline constexpr quint32 kColorAppWorkspace = 0x8000000C;  // background of a window's work area
 inline constexpr quint32 kColorHighlight = 0x8000000D;     // selection background
+inline constexpr quint32 kColor3DFace = 0x8000000F;        // face of buttons and read-only boxes
 inline constexpr quint32 kColorGrayText = 0x80000011;      // text of a disabled control
 inline constexpr quint32 kColor3DLight = 0x80000016;       // light edge of 3-D elements
 
