@@ -214,6 +214,7 @@ void Form2::Layout_Build()
 
     month_calendar = new MonthCalendar(client);
     month_calendar->move(0, 0);
+    Cage_Marks_Watch();
 
     Commands_Build(client);
     Week_View_Build(client);

@@ -53,6 +53,10 @@ public:
     void Move_Object(QWidget* control, int key_code, int shift);
     // Reads the owner and pet of the selected row of Grid_DB, with the pet's dates.
     void Current_Owner_Pet_Set();
+    // The cage window from "ゲージ", for the selected owner and pet, and from
+    // a cage end-day mark of the calendar, on the mark's cage.
+    void Command25_Click();
+    void gage_Image_DblClick(int index);
 
     // The day's reservations in the day panes: filled for a date
     // ("yyyy/mm/dd"); a double-click on a row opens the reservation book on
@@ -144,6 +148,7 @@ public:
     QLabel* Label1 = nullptr;                  // the counts
     QLabel* Label2 = nullptr;                  // the selected row
     FlexGrid* Grid_DB = nullptr;
+    QPushButton* Command25 = nullptr;  // "ゲージ"; its Tag is the cage the cage window opens on
 
     // The command column below the day tabs; Command13, Command15 and
     // Command3 are the disabled captions of its groups.
@@ -226,6 +231,10 @@ private:
     // edit_schedule_index.
     void Memo_Editor_Show();
     void Schedule_Editor_Show();
+    // Passes a double-click on a cage end-day mark to gage_Image_DblClick.
+    void Cage_Marks_Watch();
+    // The cage window on the cage in Command25's Tag, without an owner lock.
+    void Cage_Window_Show();
     // Show the owner card and the reservation book for the current records;
     // the lock goes with the window.
     void Owner_Card_Show(OwnerLockHolder lock);

@@ -29,8 +29,8 @@
 namespace {
 
 // The command column, in twips: two columns of buttons under the captions
-// of their groups. Two places stay free for the cage button (beside
-// "領収書再発行") and the call log button (beside "ＤＭ連続印刷").
+// of their groups. One place stays free for the call log button (beside
+// "ＤＭ連続印刷").
 constexpr int kCommandLeft = 11160;
 constexpr int kCommandTop = 3780;
 constexpr int kCommandWidth = 1710;
@@ -100,7 +100,8 @@ void Form2::Commands_Build(QWidget* client)
         QStringLiteral("同意書の印刷"));
     row(Command4, "Command4", QStringLiteral("会計画面"), &Command12, "Command12",
         QStringLiteral("ＤＭ編集"));
-    row(Command17, "Command17", QStringLiteral("領収書再発行"), nullptr, nullptr, QString());
+    row(Command17, "Command17", QStringLiteral("領収書再発行"), &Command25, "Command25",
+        QStringLiteral("ゲージ"));
     top += kCommandGap - kRowGap;
     group(Command3, "Command3", QStringLiteral("全員を対象"));
     row(Command22, "Command22", QStringLiteral("会計管理"), &Command23, "Command23",
@@ -117,9 +118,10 @@ void Form2::Commands_Build(QWidget* client)
         {Command1, &Form2::Command1_Click},   {Command2, &Form2::Command2_Click},
         {Command21, &Form2::Command21_Click}, {Command5, &Form2::Command5_Click},
         {Command4, &Form2::Command4_Click},   {Command12, &Form2::Command12_Click},
-        {Command17, &Form2::Command17_Click}, {Command22, &Form2::Command22_Click},
-        {Command23, &Form2::Command23_Click}, {Command24, &Form2::Command24_Click},
-        {Command26, &Form2::Command26_Click}, {Command27, &Form2::Command27_Click},
+        {Command17, &Form2::Command17_Click}, {Command25, &Form2::Command25_Click},
+        {Command22, &Form2::Command22_Click}, {Command23, &Form2::Command23_Click},
+        {Command24, &Form2::Command24_Click}, {Command26, &Form2::Command26_Click},
+        {Command27, &Form2::Command27_Click},
     };
     for (const auto& [button, handler] : commands)
         connect(button, &QPushButton::clicked, this, Db_Slot([this, handler] { (this->*handler)(); }));

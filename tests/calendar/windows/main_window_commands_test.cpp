@@ -72,6 +72,7 @@ private slots:
             {window->Command4, "会計画面", ""},
             {window->Command12, "ＤＭ編集", ""},
             {window->Command17, "領収書再発行", ""},
+            {window->Command25, "ゲージ", ""},
             {window->Command3, "全員を対象", ""},
             {window->Command22, "会計管理", "年月で集計を行います。"},
             {window->Command23, "領収書再発行", "領収書の履歴です。再発行も可能です。"},
@@ -118,7 +119,7 @@ private slots:
         } free_commands[] = {
             {window->Command1, "Form1"},   {window->Command2, "Form1"},   {window->Command22, ""},
             {window->Command23, "Form9"},  {window->Command24, "Form10"}, {window->Command26, "Form10"},
-            {window->Command27, "Form10"},
+            {window->Command27, "Form10"}, {window->Command25, "Form19"},
         };
         for (const auto& c : free_commands) {
             window->StatusBar1_Panel1->clear();
