@@ -41,7 +41,8 @@ private slots:
         QCOMPARE(Ole_Color(kColorWindowText), palette.color(QPalette::Text));
         QCOMPARE(Ole_Color(kColorHighlight), palette.color(QPalette::Highlight));
         QCOMPARE(Ole_Color(kColor3DLight), palette.color(QPalette::Midlight));
-        QVERIFY(!Ole_Color(0x8000000F).isValid());
+        QCOMPARE(Ole_Color(kColor3DFace), palette.color(QPalette::Button));
+        QVERIFY(!Ole_Color(0x80000001).isValid());
     }
 
     void inputCheck_data()
