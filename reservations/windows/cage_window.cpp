@@ -109,9 +109,7 @@ QLabel* Caption(QWidget* frame, const QString& text, int left, int top, int widt
 QPushButton* Button(QWidget* frame, const QString& name, const QString& text, int left, int top,
                     int width = kButtonWidth)
 {
-    auto* button = Place(new QPushButton(text, frame), name, left, top, width, kButtonHeight);
-    button->setAutoDefault(false);
-    return button;
+    return Button_Place(frame, name, text, left, top, width, kButtonHeight);
 }
 
 }  // namespace
