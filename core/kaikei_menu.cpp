@@ -7,6 +7,7 @@
 #include "platform/database.h"
 
 #include <QStringList>
+#include <memory>
 
 std::array<KaikeiMenuRec, kKaikeiMenuPageCount> kaikei_menu_pages;
 
@@ -23,12 +24,13 @@ bool In_Range(int value, int count)
 
 void Kaikei_Menu_Read(const QString& pc)
 {
+    // Built apart and put in place at the end, so a failed read keeps the menus.
+    auto pages = std::make_unique<std::array<KaikeiMenuRec, kKaikeiMenuPageCount>>();
     for (int i = 0; i < kKaikeiMenuPageCount; ++i) {
-        kaikei_menu_pages[i] = KaikeiMenuRec{};
-        kaikei_menu_pages[i].menu_name = QString::number(i + 1);
-        kaikei_menu_pages[i].first_display = QStringLiteral("0");
+        (*pages)[i].menu_name = QString::number(i + 1);
+        (*pages)[i].first_display = QStringLiteral("0");
     }
-    kaikei_menu_pages[kKaikeiHistoryPage].menu_name = QStringLiteral("履歴");
+    (*pages)[kKaikeiHistoryPage].menu_name = QStringLiteral("履歴");
 
     Recordset rs(main_db(),
                  QStringLiteral("SELECT no, code_text FROM code_table WHERE code = ? AND pc_name = ? "
@@ -43,7 +45,7 @@ void Kaikei_Menu_Read(const QString& pc)
         const int line = Leading_Whole_Number(place[1]);
         if (!In_Range(page, kKaikeiMenuPageCount) || !In_Range(line, kKaikeiMenuLineCount))
             continue;
-        KaikeiMenuRec& menu = kaikei_menu_pages[page];
+        KaikeiMenuRec& menu = (*pages)[page];
         menu.menu_name = values[0];
         menu.first_display = values[1];
         menu.kaikei_item[line] = values[2];
@@ -52,6 +54,7 @@ void Kaikei_Menu_Read(const QString& pc)
         menu.kaikei_unit[line] = values[5];
         ++menu.item_count;
     }
+    kaikei_menu_pages = std::move(*pages);
 }
 
 void Kaikei_Menu_Write()
@@ -62,10 +65,12 @@ void Kaikei_Menu_Write()
         for (int line = 0; line < kKaikeiMenuLineCount; ++line) {
             if (menu.kaikei_item[line].isEmpty())
                 continue;
-            const QStringList values{menu.menu_name,          menu.first_display,      menu.kaikei_item[line],
-                                     menu.kaikei_price[line], menu.kaikei_amount[line], menu.kaikei_unit[line]};
+            const QStringList values{menu.menu_name,           menu.first_display,
+                                     menu.kaikei_item[line],   menu.kaikei_price[line],
+                                     menu.kaikei_amount[line], menu.kaikei_unit[line]};
             records.append({kKaikeiMenuCode, values.join(QLatin1Char(',')) + QLatin1Char(','),
-                            QString::number(page) + QLatin1Char(',') + QString::number(line), kKaikeiMenuContent});
+                            QString::number(page) + QLatin1Char(',') + QString::number(line),
+                            kKaikeiMenuContent});
         }
     }
     Code_Table_Replace(kKaikeiMenuCode, records, computer_name);

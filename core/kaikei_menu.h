@@ -27,7 +27,8 @@ struct KaikeiMenuRec {
 extern std::array<KaikeiMenuRec, kKaikeiMenuPageCount> kaikei_menu_pages;
 
 // Fills kaikei_menu_pages with the stored menus of the PC named pc. Pages
-// without rows are named by their number + 1, page 99 "履歴".
+// without rows are named by their number + 1, page 99 "履歴". A read that
+// fails (a busy database) leaves the table as it was.
 void Kaikei_Menu_Read(const QString& pc);
 
 // Stores kaikei_menu_pages as this PC's menus: one row per line with an item,

@@ -6,6 +6,7 @@
 #include "platform/widgets/colors.h"
 #include "platform/widgets/twips.h"
 #include "tests/accounting/windows/accounting_window_fixture.h"
+#include "tests/support/other_pc.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -340,6 +341,24 @@ private slots:
         QCOMPARE(Stored_Rows(QStringLiteral("PC1")),
                  (QStringList{"2,0 他,1,C,2,1,D,", "99,0 履歴,0,E,3,1,F,"}));
         QCOMPARE(Stored_Rows(QStringLiteral("PC2")).size(), 2);
+    }
+
+    void aBusyDatabaseWhileLoadingKeepsTheMenus()
+    {
+        MsgBoxRecorder boxes;
+        Add_Menu_Row(QStringLiteral("0,0"), QStringLiteral("自分,0,A,1,1,B,"));
+        Add_Menu_Row(QStringLiteral("2,0"), QStringLiteral("他,1,C,2,1,D,"), QStringLiteral("PC2"));
+        auto settings = Shown_Settings();
+        settings->Combo1->setCurrentIndex(1);
+        {
+            OtherPcHolding other(OtherPcHolding::Hold::Exclusive);
+            QTest::mouseClick(settings->Command7, Qt::LeftButton);
+        }
+        QCOMPARE(boxes.boxes().size(), 1);
+        QCOMPARE(boxes.boxes()[0].prompt, kDbBusyMessage);
+        QCOMPARE(kaikei_menu_pages[0].menu_name, QStringLiteral("自分"));
+        QCOMPARE(kaikei_menu_pages[0].kaikei_item[0], QStringLiteral("A"));
+        QCOMPARE(settings->Text4->text(), QStringLiteral("自分"));
     }
 
     void theAccountingWindowOpensItAndStoresTheMenusWhenItCloses()
