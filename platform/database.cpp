@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QThread>
@@ -182,54 +183,155 @@ SqliteConnectionCloser::~SqliteConnectionCloser()
     Sqlite_Close(connection_);
 }
 
-Recordset::Recordset(const QSqlDatabase& db, const QString& sql, const QVariantList& params)
-    : query_(db), sql_(sql)
+namespace {
+
+// The engine's error on a connection, as Qt's driver reports it.
+QSqlError Engine_Error(sqlite3* handle, int code)
 {
-    query_.setForwardOnly(true);
-    if (!query_.prepare(sql))
-        Sql_Fatal(query_.lastError(), sql);
-    for (const QVariant& param : params)
-        query_.addBindValue(Bound_Value(param));
-    if (!Query_Exec(query_))
-        Sql_Fatal(query_.lastError(), sql);
-    move_next();
+    return QSqlError(QStringLiteral("Unable to execute statement"), QString::fromUtf8(sqlite3_errmsg(handle)),
+                     QSqlError::StatementError, QString::number(code));
+}
+
+int Text_Bind(sqlite3_stmt* stmt, int index, const QString& text)
+{
+    return sqlite3_bind_text16(stmt, index, text.utf16(), static_cast<int>(text.size() * sizeof(QChar)),
+                               SQLITE_TRANSIENT);
+}
+
+// Binds a value the way Qt's SQLite driver does: only a value-less variant
+// is NULL, a null text is the empty text.
+int Value_Bind(sqlite3_stmt* stmt, int index, const QVariant& value)
+{
+    if (value.isNull())
+        return sqlite3_bind_null(stmt, index);
+    switch (value.typeId()) {
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            return sqlite3_bind_blob(stmt, index, bytes.constData(), static_cast<int>(bytes.size()),
+                                     SQLITE_TRANSIENT);
+        }
+        case QMetaType::Bool:
+        case QMetaType::Int:
+            return sqlite3_bind_int(stmt, index, value.toInt());
+        case QMetaType::Double:
+            return sqlite3_bind_double(stmt, index, value.toDouble());
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+            return sqlite3_bind_int64(stmt, index, value.toLongLong());
+        case QMetaType::QDateTime:
+            return Text_Bind(stmt, index, value.toDateTime().toString(Qt::ISODateWithMs));
+        case QMetaType::QTime:
+            return Text_Bind(stmt, index, value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+        default:
+            return Text_Bind(stmt, index, value.toString());
+    }
+}
+
+}  // namespace
+
+Recordset::Recordset(const QSqlDatabase& db, const QString& sql, const QVariantList& params) : sql_(sql)
+{
+    const QVariant handle = db.isOpen() ? db.driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        handle_ = *static_cast<sqlite3* const*>(handle.constData());
+    if (!handle_) {
+        const QString text = QStringLiteral("Driver not loaded");
+        Sql_Fatal(QSqlError(text, text, QSqlError::ConnectionError), sql);
+    }
+    const QByteArray utf8 = sql.toUtf8();
+    int code = sqlite3_prepare_v2(handle_, utf8.constData(), static_cast<int>(utf8.size()), &stmt_, nullptr);
+    if (code != SQLITE_OK)
+        Sql_Fatal(Engine_Error(handle_, code), sql);
+    for (int i = 0; i < params.size(); ++i) {
+        code = Value_Bind(stmt_, i + 1, params[i]);
+        if (code != SQLITE_OK)
+            Sql_Fatal(Engine_Error(handle_, code), sql);
+    }
+    // As in Query_Exec: a first step refused at once as busy is tried again.
+    const QDeadlineTimer deadline(db_busy_timeout_ms);
+    while ((code = sqlite3_step(stmt_)) != SQLITE_ROW && code != SQLITE_DONE) {
+        if ((code & 0xff) != SQLITE_BUSY || deadline.hasExpired())
+            Sql_Fatal(Engine_Error(handle_, code), sql);
+        sqlite3_reset(stmt_);
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(kBusyRetryMs, deadline.remainingTime())));
+    }
+    eof_ = code == SQLITE_DONE;
 }
 
 Recordset::~Recordset()
 {
-    query_.finish();
+    sqlite3_finalize(stmt_);
 }
 
 void Recordset::move_next()
 {
-    eof_ = !query_.next();
-    if (eof_ && query_.lastError().isValid())
-        Sql_Fatal(query_.lastError(), sql_);
+    if (eof_)
+        return;
+    const int code = sqlite3_step(stmt_);
+    eof_ = code != SQLITE_ROW;
+    if (code != SQLITE_ROW && code != SQLITE_DONE)
+        Sql_Fatal(Engine_Error(handle_, code), sql_);
+}
+
+int Recordset::column_of(const QString& field) const
+{
+    const int columns = sqlite3_column_count(stmt_);
+    for (int column = 0; column < columns; ++column) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(stmt_, column)).remove(QLatin1Char('"'));
+        if (name.compare(field, Qt::CaseInsensitive) == 0)
+            return column;
+    }
+    Fatal_Error(3265, QStringLiteral("Item not found in this collection: ") + field);
+}
+
+bool Recordset::has_column(int column) const
+{
+    return !eof_ && column >= 0 && column < sqlite3_column_count(stmt_);
 }
 
 QVariant Recordset::value(const QString& field) const
 {
-    const int column = query_.record().indexOf(field);
-    if (column < 0)
-        Fatal_Error(3265, QStringLiteral("Item not found in this collection: ") + field);
-    return query_.value(column);
+    return value(column_of(field));
 }
 
 QVariant Recordset::value(int column) const
 {
-    return query_.value(column);
+    if (!has_column(column))
+        return {};
+    switch (sqlite3_column_type(stmt_, column)) {
+        case SQLITE_INTEGER:
+            return QVariant(static_cast<qint64>(sqlite3_column_int64(stmt_, column)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(stmt_, column));
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, column)),
+                              sqlite3_column_bytes(stmt_, column));
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        default:
+            return text(column);
+    }
 }
 
 QString Recordset::text(const QString& field) const
 {
-    const QVariant v = value(field);
-    return v.isNull() ? QString() : v.toString();
+    return text(column_of(field));
 }
 
 QString Recordset::text(int column) const
 {
-    const QVariant v = value(column);
-    return v.isNull() ? QString() : v.toString();
+    if (!has_column(column))
+        return QString();
+    switch (sqlite3_column_type(stmt_, column)) {
+        case SQLITE_NULL:
+            return QString();
+        case SQLITE_TEXT: {
+            const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+            return QString::fromUtf8(utf8, sqlite3_column_bytes(stmt_, column));
+        }
+        default:
+            return value(column).toString();
+    }
 }
 
 int Db_Execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params)

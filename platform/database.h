@@ -9,6 +9,9 @@
 #include <QVariantList>
 #include <functional>
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 // SQLite files through Qt SQL. Every failure of the engine ends the program
 // with the engine's number and text (FatalError), as the callers expect,
 // except a busy database (DbBusyError), which a user's action reports
@@ -75,7 +78,10 @@ auto Db_Slot(Action action)
 }
 
 // One query's result, positioned on its first row and released with the
-// object. Values are bound in the order of the "?" marks.
+// object. Values are bound in the order of the "?" marks, as Qt's SQLite
+// driver binds them (a null text is the empty text), and read as it gives them (integer,
+// real, text, bytes; NULL a null text). The rows are read from the engine
+// directly: its text comes without the driver's conversion of every value.
 class Recordset {
 public:
     Recordset(const QSqlDatabase& db, const QString& sql, const QVariantList& params = {});
@@ -92,7 +98,12 @@ public:
     QString text(int column) const;
 
 private:
-    QSqlQuery query_;
+    int column_of(const QString& field) const;
+    // False past the last row or for a column the query does not have.
+    bool has_column(int column) const;
+
+    sqlite3* handle_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
     QString sql_;
     bool eof_ = true;
 };
