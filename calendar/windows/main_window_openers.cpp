@@ -2,6 +2,7 @@
 // their own here; those not built yet let the lock they are handed go at
 // once and open nothing until their window is built.
 #include "accounting/windows/accounting_window.h"
+#include "accounting/windows/monthly_totals.h"
 #include "accounting/windows/receipt_history.h"
 #include "calendar/windows/main_window.h"
 #include "core/owner_lock_holder.h"
@@ -23,4 +24,8 @@ void Form2::Receipt_History_Show(OwnerLockHolder lock)
     Modal_Show(window);
 }
 
-void Form2::Monthly_Totals_Show() {}
+void Form2::Monthly_Totals_Show()
+{
+    Form11 window(this);
+    Modal_Show(window);
+}

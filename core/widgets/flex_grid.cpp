@@ -381,7 +381,7 @@ void FlexGrid::setFixedRows(int fixed_rows)
 void FlexGrid::setFixedCols(int fixed_cols)
 {
     model_->clearContents();
-    fixed_cols_ = std::clamp(fixed_cols, 0, 1);
+    fixed_cols_ = std::clamp(fixed_cols, 0, kMaxFixedCols);
     model_->setFixedCols(fixed_cols_);
     setCols(cols());
 }

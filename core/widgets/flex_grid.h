@@ -26,6 +26,7 @@ public:
     // Where a text stands across its cell (always centred vertically). General
     // puts a number ("12", "-3", "1,500", "0.5") at the right, any other text at the left.
     enum class Align { General, Left, Center, Right };
+    static constexpr int kMaxFixedCols = 2;
 
     explicit FlexGrid(QWidget* parent = nullptr);
     ~FlexGrid() override;
@@ -34,7 +35,8 @@ public:
     void setRows(int rows);
     int cols() const;
     void setCols(int cols);
-    // 0 or 1 each; set them before the grid is filled (the cells are emptied).
+    // Rows 0 or 1, columns 0 to kMaxFixedCols; set them before the grid is
+    // filled (the cells are emptied). Fixed columns show in the heading colours.
     int fixedRows() const { return fixed_rows_; }
     void setFixedRows(int fixed_rows);
     int fixedCols() const { return fixed_cols_; }

@@ -8,6 +8,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <utility>
 
 // Detail lines of the accounting tests, written and read straight in the
 // open clinic database.
@@ -98,6 +100,20 @@ inline MeisaiRow Shown_Line_Default(const QString& contents = QStringLiteral("�
 {
     return Shown_Line(QStringLiteral("ポチ"), QStringLiteral("2024.05.01"), contents, QStringLiteral("1,500"),
                       QStringLiteral("1"), QStringLiteral("回"), QStringLiteral("1,500"), QString(), no);
+}
+
+// A row of the monthly totals as texts: year, kind, the twelve months (those
+// not given empty) and the total.
+inline QStringList Total_Row(const char* year, const char* kind,
+                             std::initializer_list<std::pair<int, const char*>> months, const char* total)
+{
+    QStringList texts{QString::fromUtf8(year), QString::fromUtf8(kind)};
+    for (int month = 1; month <= 12; ++month)
+        texts.append(QString());
+    for (const auto& [month, sum] : months)
+        texts[1 + month] = QString::fromUtf8(sum);
+    texts.append(QString::fromUtf8(total));
+    return texts;
 }
 
 // The clinic a receipt names.

@@ -88,18 +88,6 @@ QStringList Texts(const MonthlyTotalRow& row)
     return texts;
 }
 
-QStringList Row(const char* year, const char* kind, std::initializer_list<std::pair<int, const char*>> months,
-                const char* total)
-{
-    QStringList texts{year, kind};
-    for (int month = 1; month <= 12; ++month)
-        texts.append(QString());
-    for (const auto& [month, sum] : months)
-        texts[1 + month] = sum;
-    texts.append(total);
-    return texts;
-}
-
 TEST(MonthlyTotals, BlocksComeInTheOrderFirstNeeded)
 {
     const std::vector<MonthlyAmount> lines{
@@ -112,12 +100,12 @@ TEST(MonthlyTotals, BlocksComeInTheOrderFirstNeeded)
     const std::vector<MonthlyTotalRow> totals = Monthly_Totals(lines);
     ASSERT_EQ(totals.size(), 6U);
     EXPECT_EQ(Texts(totals[0]),
-              Row("2008", "請求", {{11, "0"}, {12, "9007199254745693"}}, "9007199254745693"));
-    EXPECT_EQ(Texts(totals[1]), Row("2008", "領収", {{11, "0"}}, "0"));
-    EXPECT_EQ(Texts(totals[2]), Row("2008", "未領収", {{12, "-300"}}, "-300"));
-    EXPECT_EQ(Texts(totals[3]), Row("2009", "請求", {}, "0"));
-    EXPECT_EQ(Texts(totals[4]), Row("2009", "領収", {{1, "9007199254745993"}}, "9007199254745993"));
-    EXPECT_EQ(Texts(totals[5]), Row("2009", "未領収", {}, "0"));
+              Total_Row("2008", "請求", {{11, "0"}, {12, "9007199254745693"}}, "9007199254745693"));
+    EXPECT_EQ(Texts(totals[1]), Total_Row("2008", "領収", {{11, "0"}}, "0"));
+    EXPECT_EQ(Texts(totals[2]), Total_Row("2008", "未領収", {{12, "-300"}}, "-300"));
+    EXPECT_EQ(Texts(totals[3]), Total_Row("2009", "請求", {}, "0"));
+    EXPECT_EQ(Texts(totals[4]), Total_Row("2009", "領収", {{1, "9007199254745993"}}, "9007199254745993"));
+    EXPECT_EQ(Texts(totals[5]), Total_Row("2009", "未領収", {}, "0"));
     EXPECT_TRUE(Monthly_Totals({}).empty());
 }
 

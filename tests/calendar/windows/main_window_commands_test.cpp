@@ -117,7 +117,7 @@ private slots:
             QPushButton* command;
             const char* opens;
         } free_commands[] = {
-            {window->Command1, "Form1"},   {window->Command2, "Form1"},   {window->Command22, ""},
+            {window->Command1, "Form1"},   {window->Command2, "Form1"},   {window->Command22, "Form11"},
             {window->Command23, "Form9"},  {window->Command24, "Form10"}, {window->Command26, "Form10"},
             {window->Command27, "Form10"}, {window->Command25, "Form19"},
         };

@@ -380,6 +380,21 @@ private slots:
         QCOMPARE(scrolls.count(), 2);
     }
 
+    void twoFixedColumnsShowInTheHeadingColours()
+    {
+        FlexGrid grid;
+        grid.setFixedCols(2);
+        grid.setCols(4);
+        grid.setRows(3);
+        QCOMPARE(grid.fixedCols(), 2);
+        const QColor heading = grid.palette().color(QPalette::Button);
+        QCOMPARE(grid.cellBackColor(1, 0), heading);
+        QCOMPARE(grid.cellBackColor(1, 1), heading);
+        QVERIFY(grid.cellBackColor(1, 2) != heading);
+        grid.setFixedCols(3);
+        QCOMPARE(grid.fixedCols(), 2);
+    }
+
     void aSpanMergesARunOfRowsUntilTheRowsMove()
     {
         FlexGrid grid;
