@@ -1,10 +1,14 @@
 #include "bench/support/clinic_data.h"
 
+#include "accounting/receipt_files.h"
+
 #include "core/data_files.h"
 #include "core/db_access.h"
 #include "platform/database.h"
 #include "tests/support/db_fixtures.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -150,6 +154,44 @@ void Cage_Uses_Insert(const QSqlDatabase& db, const ClinicDataPlan& plan, QRando
     }
 }
 
+// Lines on every day of the detail years, two in three settled a few days later.
+void Detail_Lines_Insert(const QSqlDatabase& db, const ClinicDataPlan& plan, QRandomGenerator& random)
+{
+    constexpr int kDetailYears = 10;
+    Inserter row(
+        db, QStringLiteral("INSERT INTO detail_table (detail_no, owner_tel1, pet_name, detail_ymd,"
+                           " detail_code, detail_contents, detail_unit_price, detail_amount, detail_unit,"
+                           " detail_amount_of_money, detail_insurance_load, detail_doctor,"
+                           " detail_claim_day) VALUES (?, ?, ?, ?, '', ?, ?, ?, '回', ?, '', '', ?)"));
+    for (int i = 0; i < plan.detail_lines; ++i) {
+        const int owner = random.bounded(plan.owners);
+        const QDate day = QDate(plan.month.year() - i % kDetailYears, 1, 1).addDays(random.bounded(365));
+        const int price = (random.bounded(200) + 1) * 100;
+        const int amount = random.bounded(3) + 1;
+        row.insert(
+            {QStringLiteral("%1").arg(i + 1, 8, 10, QLatin1Char('0')), Owner_Tel(owner), Pet_Name(owner, 0),
+             day.toString(QStringLiteral("yyyyMMdd")), QStringLiteral("診察料%1").arg(i % 50),
+             QString::number(price), QString::number(amount), QString::number(price * amount),
+             i % 3 ? day.addDays(random.bounded(10)).toString(QStringLiteral("yyyyMMdd")) : QString()});
+    }
+}
+
+// Empty files under receipt names, one a few minutes apart through the busy year.
+void Receipt_Files_Write(const ClinicDataPlan& plan)
+{
+    QDir().mkpath(Receipt_Folder());
+    const QDateTime start(QDate(plan.month.year(), 1, 1), QTime(9, 0));
+    for (int i = 0; i < plan.receipt_files; ++i) {
+        const QDateTime issue = start.addSecs(i * 1500LL);
+        QFile file(Receipt_Folder() + Receipt_File_Name(issue.toString(QStringLiteral("yyyyMMdd")),
+                                                        issue.toString(QStringLiteral("HHmmss")),
+                                                        issue.date().toString(QStringLiteral("yyyy.MM.dd")),
+                                                        Owner_Tel(i % plan.owners),
+                                                        ClinicData::Family_Name(i % plan.owners)));
+        file.open(QIODevice::WriteOnly);
+    }
+}
+
 void Schedules_Fill(const ClinicDataPlan& plan, QRandomGenerator& random)
 {
     schedules.fill(ScheduleRec{});
@@ -272,7 +314,9 @@ ClinicData::ClinicData(const ClinicDataPlan& plan) : plan_(plan), home_(std::mak
     Busy_Pet_Insert(db, plan);
     Memos_Insert(db, plan);
     Cage_Uses_Insert(db, plan, random);
+    Detail_Lines_Insert(db, plan, random);
     transaction.commit();
+    Receipt_Files_Write(plan);
     Schedules_Fill(plan, random);
     Holidays_Fill(plan);
 }

@@ -16,6 +16,8 @@ struct ClinicDataPlan {
     int schedules = 20;                // in schedules, around the busy month
     int holiday_rules = 20;            // in holidays, of every shape
     int busy_pet_reservations = 0;     // more rows of one pet (Busy_Pet_*), over the reservation years
+    int detail_lines = 0;              // bill lines, as many in each of the ten years up to the busy month's
+    int receipt_files = 0;             // receipt picture files of the busy year (names only)
 };
 
 // The clinic at the scale of the speed targets: 20,000 owners with 30,000
