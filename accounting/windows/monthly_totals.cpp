@@ -6,6 +6,7 @@
 #include "core/widgets/grid_helpers.h"
 #include "platform/clock.h"
 #include "platform/database.h"
+#include "platform/widgets/colors.h"
 #include "platform/widgets/screen_place.h"
 #include "platform/widgets/twips.h"
 
@@ -60,6 +61,8 @@ constexpr int kMeisaiRowsShown = 20;
 constexpr int kMeisaiBelowRows = 95;
 constexpr int kTotalBelowRows = 80;
 constexpr int kWindowMargin = 30;
+
+constexpr quint32 kColorSilver = 0xC0C0C0;  // beyond the grids' cells
 
 constexpr int kYearsBack = 5;
 constexpr int kYearsAhead = 4;
@@ -150,8 +153,10 @@ void Form11::Layout_Build()
     Grid_Total->setObjectName(QStringLiteral("Grid_Total"));
     Grid_Total->setAccessibleName(QStringLiteral("集計"));
     Grid_Total->setFixedCols(2);
-    for (FlexGrid* grid : {Grid_Meisai, Grid_Total})
+    for (FlexGrid* grid : {Grid_Meisai, Grid_Total}) {
         grid->view()->setFocusPolicy(Qt::ClickFocus);
+        grid->setBackColorBkg(Ole_Color(kColorSilver));
+    }
 
     setTabOrder(Combo1, Combo2);
     setTabOrder(Combo2, Option1);

@@ -79,7 +79,9 @@ public:
             case Qt::BackgroundRole:
                 if (const auto it = colors_.constFind(key(row, col)); it != colors_.cend())
                     return it->back;
-                return col < fixed_cols_ ? QVariant(owner_->palette().button()) : QVariant();
+                if (col < fixed_cols_)
+                    return owner_->palette().button();
+                return cells_filled_ ? QVariant(owner_->palette().base()) : QVariant();
             case Qt::ForegroundRole:
                 if (const auto it = colors_.constFind(key(row, col)); it != colors_.cend())
                     return it->fore;
@@ -177,6 +179,8 @@ public:
     }
 
     void setFixedCols(int fixed_cols) { fixed_cols_ = fixed_cols; }
+    // Cells paint their own background, so the view's may differ.
+    void setCellsFilled(bool filled) { cells_filled_ = filled; }
 
     void paint(int row, int col, const QColor& back, const QColor& fore)
     {
@@ -284,6 +288,7 @@ private:
     int rows_ = 0;
     int cols_ = 0;
     int fixed_cols_ = 1;
+    bool cells_filled_ = false;
     std::vector<QString> cells_;
     std::vector<QString> heading_;
     std::vector<FlexGrid::Align> col_align_;
@@ -384,6 +389,15 @@ void FlexGrid::setFixedCols(int fixed_cols)
     fixed_cols_ = std::clamp(fixed_cols, 0, kMaxFixedCols);
     model_->setFixedCols(fixed_cols_);
     setCols(cols());
+}
+
+void FlexGrid::setBackColorBkg(const QColor& color)
+{
+    model_->setCellsFilled(true);
+    QPalette palette = table_->viewport()->palette();
+    palette.setColor(QPalette::Base, color);
+    table_->viewport()->setPalette(palette);
+    model_->changed(0, 0, std::max(rows() - fixed_rows_ - 1, 0), std::max(cols() - 1, 0));
 }
 
 void FlexGrid::checkCell(int row, int col) const

@@ -109,6 +109,9 @@ public:
     // returns it, so a second grid can follow the sort of the first.
     void reorderRows(const std::vector<int>& order);
 
+    // The colour of the area beyond the cells (the view's by default).
+    void setBackColorBkg(const QColor& color);
+
     // Off while many cells change.
     void setRedraw(bool redraw);
 

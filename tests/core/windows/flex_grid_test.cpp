@@ -395,6 +395,22 @@ private slots:
         QCOMPARE(grid.fixedCols(), 2);
     }
 
+    void theAreaBeyondTheCellsTakesItsOwnColour()
+    {
+        FlexGrid grid;
+        grid.setCols(2);
+        grid.setRows(3);
+        grid.setColWidth(0, 300);
+        grid.setColWidth(1, 600);
+        grid.setBackColorBkg(QColor(192, 192, 192));
+        Shown_Window(grid);
+        const QImage image = grid.view()->viewport()->grab().toImage();
+        QCOMPARE(image.pixelColor(image.width() - 5, image.height() - 5), QColor(192, 192, 192));
+        const QPoint cell = Cell_Point(grid, 2, 1);  // not the current cell
+        QCOMPARE(image.pixelColor(cell.x(), cell.y() + 3), grid.palette().color(QPalette::Base));
+        QCOMPARE(grid.cellBackColor(2, 1), grid.palette().color(QPalette::Base));
+    }
+
     void aSpanMergesARunOfRowsUntilTheRowsMove()
     {
         FlexGrid grid;
