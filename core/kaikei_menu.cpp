@@ -57,6 +57,12 @@ void Kaikei_Menu_Read(const QString& pc)
     kaikei_menu_pages = std::move(*pages);
 }
 
+QString Kaikei_Menu_Text(const QString& value)
+{
+    QString text = value;
+    return text.replace(QLatin1Char(','), QChar(u'，'));
+}
+
 void Kaikei_Menu_Write()
 {
     QList<CodeTableRecord> records;

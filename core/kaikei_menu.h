@@ -31,6 +31,11 @@ extern std::array<KaikeiMenuRec, kKaikeiMenuPageCount> kaikei_menu_pages;
 // fails (a busy database) leaves the table as it was.
 void Kaikei_Menu_Read(const QString& pc);
 
+// A menu value as it may be stored: each half-width "," (the stored row's
+// separator) becomes the full-width "，". Names, items, prices, quantities
+// and units pass it before they enter kaikei_menu_pages.
+QString Kaikei_Menu_Text(const QString& value);
+
 // Stores kaikei_menu_pages as this PC's menus: one row per line with an item,
 // replacing this PC's rows in one transaction. Other PCs' rows stay.
 void Kaikei_Menu_Write();

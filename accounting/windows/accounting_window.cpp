@@ -1,5 +1,6 @@
 #include "accounting/windows/accounting_window.h"
 
+#include "accounting/menu_pages.h"
 #include "accounting/pet_list.h"
 #include "accounting/receipt_files.h"
 #include "accounting/windows/menu_settings_window.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr int kFormNumber = 3;
 constexpr int kCategoryCount = 7;
-constexpr int kMenuPageButtons = 20;
 
 // The pet list's columns.
 constexpr int kAnimalColName = 1;
@@ -83,13 +83,14 @@ void Form3::Form_Load()
     adjust_Change();
     adjustSize();
     Center_On_Screen(this);
-    for (int i = 0; i < kMenuPageButtons; ++i) {
+    for (int i = 0; i < kMenuPagesShown; ++i) {
         QString& name = kaikei_menu_pages[i].menu_name;
         if (name.isEmpty())
             name = QString::number(i);
         Command4[i]->setText(name);
     }
     Grid_Contents_Menu_Init(kKaikeiHistoryPage);
+    Grid_Select(Grid_Contents, QStringLiteral("line"));
     Clock_Panels_Set();
     auto* clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, &Form3::Clock_Panels_Set);
@@ -98,6 +99,7 @@ void Form3::Form_Load()
 
 void Form3::Events_Connect()
 {
+    Menu_Pages_Connect();
     connect(Command3, &QPushButton::clicked, this, &Form3::Command3_Click);
     for (int i = 0; i < kCategoryCount; ++i)
         connect(Command5[i], &QPushButton::clicked, this, Db_Slot([this, i] { Command5_Click(i); }));
@@ -291,7 +293,3 @@ void Form3::Menu_Settings_Show()
     if (Db_Action([&] { settings = std::make_unique<Form28>(this); }))
         Modal_Show(*settings);
 }
-
-// The menu pages fill these once they are built.
-void Form3::Contents_Add() {}
-void Form3::Grid_Contents_Menu_Init(int) {}

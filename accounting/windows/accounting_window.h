@@ -2,16 +2,20 @@
 
 #include "accounting/kaikei_totals.h"
 #include "accounting/meisai_table.h"
+#include "core/kaikei_menu.h"
 #include "core/owner_lock_holder.h"
 
 #include <QDialog>
 #include <array>
 
 class FlexGrid;
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QStatusBar;
 
@@ -65,7 +69,8 @@ public:
     void Reservation_Set();
     // Records the items of the grid's lines on the history page (menu pages).
     void Contents_Add();
-    // Shows a menu page in the menu grid (menu pages).
+    // Shows a menu page (0 to 19, or 99 the history) in the menu grid and
+    // names the page buttons; the current page and line stay.
     void Grid_Contents_Menu_Init(int page);
 
     OwnerLockHolder owner_lock;
@@ -84,8 +89,14 @@ public:
     std::array<QPushButton*, 20> Command4{};
     QPushButton* Command4_99 = nullptr;  // "履歴"
     FlexGrid* Grid_Contents = nullptr;
-    QPushButton* Command6 = nullptr;   // "会計メニュー設定"
-    QPushButton* Command51 = nullptr;  // "飼主とペット情報"
+    int contents_page = kKaikeiHistoryPage;  // the page the menu grid shows
+    QMenu* mnu_contents_edit = nullptr;      // "メニュー編集"
+    QAction* mnu_contents_to_meisai = nullptr;
+    QAction* mnu_contents_up = nullptr;
+    QAction* mnu_contents_down = nullptr;
+    QAction* mnu_contents_delete = nullptr;  // the history page only
+    QPushButton* Command6 = nullptr;         // "会計メニュー設定"
+    QPushButton* Command51 = nullptr;        // "飼主とペット情報"
 
     // The owner.
     QGroupBox* Frame1 = nullptr;
@@ -198,4 +209,26 @@ private:
     void Menu_Settings_Show();
 
     QString chosen_pet_;
+
+    // Menu pages.
+    void Menu_Pages_Connect();
+    void Command4_Click(int index);
+    void Grid_Contents_DblClick();
+    void Grid_Contents_KeyDown(QKeyEvent* event);
+    void Grid_Contents_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void Grid_Contents_GotFocus(Qt::FocusReason reason);
+    void mnu_contents_to_meisai_Click();
+    void mnu_contents_up_Click();
+    void mnu_contents_down_Click();
+    void mnu_contents_delete_Click();
+    // Writes a menu line into a bill row.
+    void Contents_Line_To_Bill(int line, int row);
+    // Makes a line of the menu grid current, marked and highlighted alone.
+    void Contents_Line_Choose(int line);
+
+    // One row of the detail grid, and back.
+    MeisaiRow Meisai_Row(int row) const;
+    void Meisai_Row_Show(int row, const MeisaiRow& cells);
+    // The pet chosen in the pet list, or "".
+    QString Chosen_Pet_Name() const;
 };

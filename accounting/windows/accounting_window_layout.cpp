@@ -12,24 +12,29 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 // Places in twips of the client area: the categories, page buttons and menu
 // grid at the left, the owner, the search and the bill at the right.
 constexpr int kMargin = 60;
-constexpr int kLeftWidth = 4380;
+constexpr int kCategoryWidth = 4380;
+// The page buttons: four rows of five and the history button, 915 x 285 each.
+constexpr int kPageTop = 2700;
+constexpr int kPageWidth = 915;
+constexpr int kPageHeight = 285;
+constexpr int kPageStepX = 930;
+constexpr int kPageStepY = 300;
+constexpr int kPagesPerRow = 5;
+constexpr int kMenuGridTop = kPageTop + 4 * kPageStepY;
+constexpr int kPagesWidth = kPagesPerRow * kPageStepX + kPageWidth;
+constexpr int kMenuGridRoom = 5500 + 300 + 30;  // its columns, a scroll bar and its frame
+constexpr int kLeftWidth = std::max(kPagesWidth, kMenuGridRoom);
 constexpr int kRightLeft = kMargin + kLeftWidth + 90;
 constexpr int kBillWidth = 9900;  // the detail grid: its columns and scroll bar
 constexpr int kCategoryTop = 480;
 constexpr int kCategoryStep = 285;
-constexpr int kPageTop = 2700;
-constexpr int kPageWidth = 720;
-constexpr int kPageHeight = 330;
-constexpr int kPageStepX = 735;
-constexpr int kPageStepY = 345;
-constexpr int kPagesPerRow = 5;
-constexpr int kMenuGridTop = kPageTop + 4 * kPageStepY;
 constexpr int kSearchLeft = kRightLeft + 3690;
 constexpr int kSearchHeight = 2520;
 constexpr int kBillTop = kMargin + kSearchHeight + 30;
@@ -101,7 +106,7 @@ void Form3::Layout_Build()
 void Form3::Categories_Build(QWidget* client)
 {
     Frame8 = Frame(client, QStringLiteral("Frame8"), QStringLiteral("各種予防、診断内容"), kMargin, kMargin,
-                   kLeftWidth, 2580);
+                   kCategoryWidth, 2580);
     Label50 = Place(new QLabel(QStringLiteral("前回実施日"), Frame8), QStringLiteral("Label50"), 1800, 240,
                     1200, 225);
     Label51 = Place(new QLabel(QStringLiteral("次回予定日"), Frame8), QStringLiteral("Label51"), 3060, 240,
@@ -135,9 +140,9 @@ void Form3::Menus_Build(QWidget* client)
                              kPageWidth, kPageHeight);
     }
     Command4_99 = Button(client, QStringLiteral("Command4_99"), QStringLiteral("履歴"),
-                         kMargin + kPagesPerRow * kPageStepX, kPageTop,
-                         kLeftWidth - kPagesPerRow * kPageStepX, kPageHeight);
+                         kMargin + kPagesPerRow * kPageStepX, kPageTop, kPageWidth, kPageHeight);
 
+    // Its width and height follow the page shown.
     Grid_Contents =
         Place(new FlexGrid(client), QStringLiteral("Grid_Contents"), kMargin, kMenuGridTop, kLeftWidth, 0);
     Grid_Contents->setAccessibleName(QStringLiteral("会計メニュー"));
@@ -245,7 +250,6 @@ void Form3::Commands_Build(QWidget* client)
                       top + kBottomHeight - kButtonHeight, 2160);
     Command51 = Button(client, QStringLiteral("Command51"), QStringLiteral("飼主とペット情報"),
                        kMargin + 2220, top + kBottomHeight - kButtonHeight, 2160);
-    Grid_Contents->resize(Twips(kLeftWidth), Twips(top + kBottomHeight - kButtonHeight - 60 - kMenuGridTop));
 }
 
 void Form3::Totals_Build(QWidget* client)

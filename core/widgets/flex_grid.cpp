@@ -4,6 +4,7 @@
 #include "platform/widgets/twips.h"
 
 #include <QAbstractTableModel>
+#include <QFocusEvent>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -693,6 +694,8 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
         return headerMouseEvent(event);
     if (watched == table_ && event->type() == QEvent::KeyPress)
         return keyEvent(static_cast<QKeyEvent*>(event));
+    if (watched == table_ && event->type() == QEvent::FocusIn)
+        emit GotFocus(static_cast<QFocusEvent*>(event)->reason());
     return QWidget::eventFilter(watched, event);
 }
 

@@ -139,6 +139,8 @@ signals:
     void KeyDown(QKeyEvent* event);
     // The rows or columns shown moved: scrolling, setTopRow, fewer rows.
     void Scroll();
+    // The grid received the keyboard focus, by the reason given.
+    void GotFocus(Qt::FocusReason reason);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

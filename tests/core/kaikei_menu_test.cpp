@@ -1,6 +1,6 @@
+#include "core/kaikei_menu.h"
 #include "core/app_state.h"
 #include "core/db_access.h"
-#include "core/kaikei_menu.h"
 #include "core/settings_store.h"
 #include "platform/database.h"
 #include "platform/fatal_error.h"
@@ -70,9 +70,11 @@ TEST(KaikeiMenuRead, OnlyThePcsOwnRowsAreLoaded)
 {
     TempHome home(QStringLiteral("RECEPTION"));
     Open_Db_Without_Menus(home);
-    Insert_Menu_Row(QStringLiteral("0,0"), QStringLiteral("診察,0,初診料,1500,1,回,"), QStringLiteral("EXAM"));
+    Insert_Menu_Row(QStringLiteral("0,0"), QStringLiteral("診察,0,初診料,1500,1,回,"),
+                    QStringLiteral("EXAM"));
     Insert_Menu_Row(QStringLiteral("0,1"), QStringLiteral("古い,0,再診料,800,1,回,"), QString());
-    Insert_Menu_Row(QStringLiteral("99,0"), QStringLiteral("履歴２,0,爪切り,500,,回,"), QStringLiteral("EXAM"));
+    Insert_Menu_Row(QStringLiteral("99,0"), QStringLiteral("履歴２,0,爪切り,500,,回,"),
+                    QStringLiteral("EXAM"));
 
     Kaikei_Menu_Read(QStringLiteral("RECEPTION"));
     EXPECT_EQ(kaikei_menu_pages[0].menu_name, QStringLiteral("1"));
@@ -103,9 +105,12 @@ TEST(KaikeiMenuWrite, StoresOneRowPerLineOfThisPcAndLeavesOtherPcs)
 {
     TempHome home(QStringLiteral("RECEPTION"));
     Open_Db_Without_Menus(home);
-    Insert_Menu_Row(QStringLiteral("0,0"), QStringLiteral("診察,0,初診料,1500,1,回,"), QStringLiteral("EXAM"));
-    Insert_Menu_Row(QStringLiteral("4,0"), QStringLiteral("旧,0,消える,1,1,回,"), QStringLiteral("RECEPTION"));
-    Insert_Menu_Row(QStringLiteral("5,0"), QStringLiteral("名前だけ,0,消える,1,1,回,"), QStringLiteral("RECEPTION"));
+    Insert_Menu_Row(QStringLiteral("0,0"), QStringLiteral("診察,0,初診料,1500,1,回,"),
+                    QStringLiteral("EXAM"));
+    Insert_Menu_Row(QStringLiteral("4,0"), QStringLiteral("旧,0,消える,1,1,回,"),
+                    QStringLiteral("RECEPTION"));
+    Insert_Menu_Row(QStringLiteral("5,0"), QStringLiteral("名前だけ,0,消える,1,1,回,"),
+                    QStringLiteral("RECEPTION"));
 
     Kaikei_Menu_Read(QStringLiteral("RECEPTION"));
     KaikeiMenuRec& page = kaikei_menu_pages[2];
@@ -122,10 +127,9 @@ TEST(KaikeiMenuWrite, StoresOneRowPerLineOfThisPcAndLeavesOtherPcs)
     kaikei_menu_pages[100].kaikei_item[40] = QStringLiteral("最後");
     Kaikei_Menu_Write();
 
-    EXPECT_EQ(Menu_Rows(), (QStringList{"EXAM 0,0 診察,0,初診料,1500,1,回,",
-                                        "RECEPTION 100,40 101,0,最後,,,,",
-                                        "RECEPTION 2,0 処置,1,注射,2000,1,回,",
-                                        "RECEPTION 2,12 処置,1,点滴,,,,"}));
+    EXPECT_EQ(Menu_Rows(),
+              (QStringList{"EXAM 0,0 診察,0,初診料,1500,1,回,", "RECEPTION 100,40 101,0,最後,,,,",
+                           "RECEPTION 2,0 処置,1,注射,2000,1,回,", "RECEPTION 2,12 処置,1,点滴,,,,"}));
     Kaikei_Menu_Read(QStringLiteral("RECEPTION"));
     EXPECT_EQ(kaikei_menu_pages[2].item_count, 2);
     EXPECT_EQ(kaikei_menu_pages[2].kaikei_item[12], QStringLiteral("点滴"));
@@ -137,7 +141,8 @@ TEST(KaikeiMenuWrite, AFailureLeavesTheStoredMenus)
 {
     TempHome home(QStringLiteral("RECEPTION"));
     Open_Db_Without_Menus(home);
-    Insert_Menu_Row(QStringLiteral("0,0"), QStringLiteral("診察,0,初診料,1500,1,回,"), QStringLiteral("RECEPTION"));
+    Insert_Menu_Row(QStringLiteral("0,0"), QStringLiteral("診察,0,初診料,1500,1,回,"),
+                    QStringLiteral("RECEPTION"));
     const QStringList before = Menu_Rows();
     Db_Execute(main_db(), QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON code_table "
                                          "WHEN NEW.no = '0,1' BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
@@ -147,4 +152,23 @@ TEST(KaikeiMenuWrite, AFailureLeavesTheStoredMenus)
     kaikei_menu_pages[0].kaikei_item[1] = QStringLiteral("再診料");
     EXPECT_THROW(Kaikei_Menu_Write(), FatalError);
     EXPECT_EQ(Menu_Rows(), before);
+}
+
+TEST(KaikeiMenuText, ACommaBecomesFullWidthAndTheLineReadsBackWhole)
+{
+    EXPECT_EQ(Kaikei_Menu_Text(QStringLiteral("A,B,,C")), QStringLiteral("A，B，，C"));
+    EXPECT_EQ(Kaikei_Menu_Text(QStringLiteral("初診料")), QStringLiteral("初診料"));
+    EXPECT_EQ(Kaikei_Menu_Text(QString()), QString());
+
+    TempHome home(QStringLiteral("RECEPTION"));
+    Open_Db_Without_Menus(home);
+    Kaikei_Menu_Read(QStringLiteral("RECEPTION"));
+    kaikei_menu_pages[0].kaikei_item[0] = Kaikei_Menu_Text(QStringLiteral("薬A,B"));
+    kaikei_menu_pages[0].kaikei_price[0] = Kaikei_Menu_Text(QStringLiteral("1,5"));
+    kaikei_menu_pages[0].kaikei_unit[0] = Kaikei_Menu_Text(QStringLiteral("錠,包"));
+    Kaikei_Menu_Write();
+    Kaikei_Menu_Read(QStringLiteral("RECEPTION"));
+    EXPECT_EQ(kaikei_menu_pages[0].kaikei_item[0], QStringLiteral("薬A，B"));
+    EXPECT_EQ(kaikei_menu_pages[0].kaikei_price[0], QStringLiteral("1，5"));
+    EXPECT_EQ(kaikei_menu_pages[0].kaikei_unit[0], QStringLiteral("錠，包"));
 }

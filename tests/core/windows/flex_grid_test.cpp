@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -347,6 +348,26 @@ private slots:
         QCOMPARE(grid.row(), 2);
         QCOMPARE(keys, (QList<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_Down, Qt::ShiftModifier},
                                                                      {Qt::Key_Up, Qt::NoModifier}}));
+    }
+
+    void receivingTheFocusIsReportedWithItsReason()
+    {
+        QWidget window;
+        auto* before = new QLineEdit(&window);
+        auto* grid = new FlexGrid(&window);
+        Fill(*grid, 3);
+        grid->move(0, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        before->setFocus();
+        QSignalSpy focus(grid, &FlexGrid::GotFocus);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, Cell_Point(*grid, 2, 1));
+        before->setFocus();
+        QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, Cell_Point(*grid, 2, 1));
+        QCOMPARE(focus.size(), 2);
+        QCOMPARE(focus[0][0].value<Qt::FocusReason>(), Qt::TabFocusReason);
+        QCOMPARE(focus[1][0].value<Qt::FocusReason>(), Qt::MouseFocusReason);
     }
 
     void scrollingIsReportedAndCellPlacesFollowIt()
