@@ -100,6 +100,7 @@ void Form3::Form_Load()
 void Form3::Events_Connect()
 {
     Menu_Pages_Connect();
+    Grid_Edit_Connect();
     connect(Command3, &QPushButton::clicked, this, &Form3::Command3_Click);
     for (int i = 0; i < kCategoryCount; ++i)
         connect(Command5[i], &QPushButton::clicked, this, Db_Slot([this, i] { Command5_Click(i); }));
@@ -153,6 +154,8 @@ void Form3::Clock_Panels_Set()
 
 bool Form3::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == text_Input && text_Input_Event(event))
+        return true;
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         for (int i = 0; i < kCategoryCount; ++i) {

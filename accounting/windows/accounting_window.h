@@ -49,6 +49,11 @@ public:
     // conditions find, "fix_menu" with the first-display menu items, any
     // other mode empty. The as-loaded copy follows; the totals are computed.
     void Grid_Meisai_Init(const QString& mode);
+    // Moves on from the current cell of the detail grid: from 明細日 to 内容
+    // and from 内容, 単価 or 数量 to the next column, opening the editor
+    // there; from any other column to ペット名 of the next row (the mark
+    // following; row 500 stays).
+    void grid_meisai_next_col();
     // Recomputes the totals from the grid, the adjustment and the tax rate
     // of the settings, and shows them.
     void total_charge();
@@ -127,7 +132,10 @@ public:
     // The bill.
     FlexGrid* Grid_Meisai = nullptr;
     MeisaiTable Grid_Meisai2;
-    QLineEdit* text_Input = nullptr;  // the in-cell editor
+    QLineEdit* text_Input = nullptr;    // the in-cell editor
+    QMenu* mnu_details_edit = nullptr;  // "明細編集"
+    QAction* mnu_details_add = nullptr;
+    QAction* mnu_details_delete = nullptr;
 
     QGroupBox* Frame10 = nullptr;
     QPushButton* Command3 = nullptr;  // "領収書履歴"
@@ -225,6 +233,29 @@ private:
     void Contents_Line_To_Bill(int line, int row);
     // Makes a line of the menu grid current, marked and highlighted alone.
     void Contents_Line_Choose(int line);
+
+    // Detail grid editing.
+    void Grid_Edit_Connect();
+    void Grid_Meisai_DblClick();
+    void Grid_Meisai_KeyDown(QKeyEvent* event);
+    void Grid_Meisai_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void Grid_Meisai_Scroll();
+    // A double click or Enter on a line row, on the current cell: the
+    // chosen pet into ペット名, the editor on the other edited columns.
+    void Grid_Meisai_Cell_Action();
+    // Sorts by a heading; the as-loaded copy follows row for row.
+    void Grid_Meisai_Sort(int col);
+    void text_Input_Place();
+    void text_Input_Change();
+    bool text_Input_Event(QEvent* event);
+    bool text_Input_Valid() const;
+    void text_Input_Enter();
+    void text_Input_LostFocus();
+    void mnu_details_add_Click();
+    void mnu_details_delete_Click();
+    // Shows the table, makes it the as-loaded copy, marks and highlights
+    // the current row and recomputes the totals.
+    void Meisai_Rows_Replace(const MeisaiTable& table);
 
     // One row of the detail grid, and back.
     MeisaiRow Meisai_Row(int row) const;
