@@ -71,3 +71,12 @@ QString Popup_Unit_Shown(const PopupLine& line)
 {
     return line.filled ? QStringLiteral(" / ") + line.unit : QString();
 }
+
+void Popup_Line_To_Bill(MeisaiRow& row, const PopupLine& line)
+{
+    row[kMeisaiColContents] = line.item;
+    row[kMeisaiColPrice] = line.price;
+    row[kMeisaiColAmount] = QStringLiteral("1");
+    row[kMeisaiColUnit] = line.unit;
+    row[kMeisaiColMoney] = line.price;
+}

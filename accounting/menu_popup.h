@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounting/meisai_table.h"
 #include "core/kaikei_menu.h"
 
 #include <QString>
@@ -40,3 +41,8 @@ void Popup_History_Delete(const PopupLine& line);
 // unit; a blank line shows nothing.
 QString Popup_Price_Shown(const PopupLine& line);
 QString Popup_Unit_Shown(const PopupLine& line);
+
+// A line taken into a bill row: contents, unit price and amount the stored
+// price, quantity "1", unit; also from a blank line. Pet, dates and the
+// other cells stay.
+void Popup_Line_To_Bill(MeisaiRow& row, const PopupLine& line);

@@ -70,4 +70,23 @@ TEST(MenuPopup, TheHistoryShowsEightRowsAndDeletesTheRest)
     EXPECT_EQ(History_Rows().last(), QStringLiteral("3 薬3|300|錠"));
 }
 
+TEST(MenuPopup, ALineGoesIntoTheBillRowWithQuantityOne)
+{
+    MeisaiRow row;
+    row.fill(QStringLiteral("x"));
+    MeisaiRow expected = row;
+    Popup_Line_To_Bill(row, {"注射", "1500", "回", "0", true});
+    expected[kMeisaiColContents] = QStringLiteral("注射");
+    expected[kMeisaiColPrice] = QStringLiteral("1500");
+    expected[kMeisaiColAmount] = QStringLiteral("1");
+    expected[kMeisaiColUnit] = QStringLiteral("回");
+    expected[kMeisaiColMoney] = QStringLiteral("1500");
+    EXPECT_EQ(row, expected);
+
+    Popup_Line_To_Bill(row, PopupLine{});
+    EXPECT_EQ(row[kMeisaiColContents], QString());
+    EXPECT_EQ(row[kMeisaiColAmount], QStringLiteral("1"));
+    EXPECT_EQ(row[kMeisaiColMoney], QString());
+}
+
 }  // namespace
