@@ -10,6 +10,7 @@
 
 class FlexGrid;
 class QAction;
+struct PopupLine;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -72,6 +73,9 @@ public:
     void Grid_Animal_Init();
     // Shows the current pet's last and next dates per category.
     void Reservation_Set();
+    // Puts a line of the menu pop-up (Form26) into the current detail row,
+    // then makes the next row current.
+    void Meisai_Popup_Line_Put(const PopupLine& line);
     // Records the items of the grid's lines on the history page (menu pages).
     void Contents_Add();
     // Shows a menu page (0 to 19, or 99 the history) in the menu grid and
