@@ -52,24 +52,24 @@ QString Menu_Price_Stored(const QString& price)
     QString stored = price;
     if (Number_Value(price))
         return stored.remove(QLatin1Char(','));
-    return stored;
+    return Kaikei_Menu_Text(price);
 }
 
 void Menu_Settings_Page_Store(KaikeiMenuRec& page, const MenuSettingsRows& rows, bool first_display)
 {
     page.first_display = first_display ? QStringLiteral("1") : QStringLiteral("0");
     for (int i = 0; i < kMenuSettingsRows; ++i) {
-        page.kaikei_item[i] = rows[i].item;
+        page.kaikei_item[i] = Kaikei_Menu_Text(rows[i].item);
         page.kaikei_price[i] = Menu_Price_Stored(rows[i].price);
         page.kaikei_amount[i] = QStringLiteral("1");
-        page.kaikei_unit[i] = rows[i].unit;
+        page.kaikei_unit[i] = Kaikei_Menu_Text(rows[i].unit);
     }
 }
 
 QString Menu_Settings_Name_Store(KaikeiMenuRec& page, const QString& name, MenuNameStore rule)
 {
     if (!name.isEmpty() || rule == MenuNameStore::Always)
-        page.menu_name = name;
+        page.menu_name = Kaikei_Menu_Text(name);
     return page.menu_name;
 }
 

@@ -45,14 +45,16 @@ MenuSettingsRows Menu_Settings_Rows(const KaikeiMenuRec& page);
 bool Menu_Row_Partial(const MenuSettingsRow& row);
 
 // A unit price as stored: a number in the system's number syntax without its
-// thousands separators ("1,500" is "1500"), any other text as typed.
+// thousands separators ("1,500" is "1500"), any other text with each ","
+// made "，" (Kaikei_Menu_Text), as the stored row splits at ",".
 QString Menu_Price_Stored(const QString& price);
 
 // Stores the rows into lines 0 to 19 of the page, each with quantity "1",
-// and the first-display flag ("1" or "0"). Lines 20 to 40 stay.
+// and the first-display flag ("1" or "0"). Items and units pass
+// Kaikei_Menu_Text, prices Menu_Price_Stored. Lines 20 to 40 stay.
 void Menu_Settings_Page_Store(KaikeiMenuRec& page, const MenuSettingsRows& rows, bool first_display);
-// Stores the name box's text as the page's name by the rule. Returns the
-// name the page's button then shows (the stored name).
+// Stores the name box's text (through Kaikei_Menu_Text) as the page's name
+// by the rule. Returns the name the page's button then shows (the stored name).
 QString Menu_Settings_Name_Store(KaikeiMenuRec& page, const QString& name, MenuNameStore rule);
 
 // Every page 0 to 100 except the page on screen loses its first-display flag.

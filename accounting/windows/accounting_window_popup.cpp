@@ -13,12 +13,9 @@ void Form3::Meisai_Popup_Line_Put(const PopupLine& line)
 {
     const int row = Grid_Meisai->row();
     const int col = Grid_Meisai->col();
-    MeisaiRow cells;
-    for (int c = 0; c < kMeisaiCols; ++c)
-        cells[c] = Grid_Meisai->textMatrix(row, c);
+    MeisaiRow cells = Meisai_Row(row);
     Popup_Line_To_Bill(cells, line);
-    for (int c = 0; c < kMeisaiCols; ++c)
-        Grid_Meisai->setTextMatrix(row, c, cells[c]);
+    Meisai_Row_Show(row, cells);
     Grid_Meisai->setCol(col);
     if (row < Grid_Meisai->rows() - 1)
         Grid_Meisai->setRow(row + 1);

@@ -71,8 +71,8 @@ TEST(MenuSettings, ARowIsPartialWhileFilledInPart)
 TEST(MenuSettings, APriceThatIsANumberLosesItsSeparators)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"1,500", "1500"}, {"1,234,567.5", "1234567.5"}, {"1500", "1500"}, {"", ""},
-        {"時価", "時価"},  {"-2,000", "-2000"},          {"1,50", "1,50"}, {"1,5x", "1,5x"},
+        {"1,500", "1500"}, {"1,234,567.5", "1234567.5"}, {"1500", "1500"},  {"", ""},
+        {"時価", "時価"},  {"-2,000", "-2000"},          {"1,50", "1，50"}, {"1,5x", "1，5x"},
     };
     for (const auto& [typed, stored] : cases)
         EXPECT_EQ(Menu_Price_Stored(QString::fromUtf8(typed)), QString::fromUtf8(stored)) << typed;

@@ -320,6 +320,25 @@ private slots:
                  (QStringList{"0,0 P,0,A,1,1,B,", "0,1 P,0,注射,1500,1,回,", "0,25 P,0,遠く,1,7,B,"}));
     }
 
+    void commasAreStoredSoTheRowsReadBackWhole()
+    {
+        auto settings = Shown_Settings();
+        settings->Text4->setText(QStringLiteral("A,B"));
+        Row_Type(*settings, 0, QStringLiteral("C,D"), QStringLiteral("1,500"), QStringLiteral("E,F"));
+        Row_Type(*settings, 1, QStringLiteral("G"), QStringLiteral("1,5x"), QStringLiteral("H"));
+        QTest::mouseClick(settings->Command2, Qt::LeftButton);
+        Kaikei_Menu_Write();
+        Kaikei_Menu_Read(computer_name);
+        const KaikeiMenuRec& page = kaikei_menu_pages[0];
+        QCOMPARE(page.menu_name, QStringLiteral("A，B"));
+        QCOMPARE(page.kaikei_item[0], QStringLiteral("C，D"));
+        QCOMPARE(page.kaikei_price[0], QStringLiteral("1500"));
+        QCOMPARE(page.kaikei_unit[0], QStringLiteral("E，F"));
+        QCOMPARE(page.kaikei_amount[0], QStringLiteral("1"));
+        QCOMPARE(page.kaikei_price[1], QStringLiteral("1，5x"));
+        QCOMPARE(page.kaikei_unit[1], QStringLiteral("H"));
+    }
+
     void anotherPcsMenusBecomeThisPcsAlsoAfterCancel()
     {
         Add_Menu_Row(QStringLiteral("0,0"), QStringLiteral("自分,0,A,1,1,B,"));
