@@ -18,6 +18,7 @@ int total_pet_count = 0;
 namespace {
 
 const QString kWildcard = QStringLiteral("*");
+const OwnerSearchRow kNoRow;
 
 // The owner and pet columns of a result row, in OwnerSearchRow order.
 const QString kOwnerPetColumns = QStringLiteral(
@@ -45,15 +46,24 @@ const std::array<QString, kKanaRows> kKanaRowChars = {
     QStringLiteral("ワヰヱヲンヮヷヸヹヺ"),
 };
 
-// The rows of a query of the columns in OwnerSearchRow order.
+// The current row of a query of the columns in OwnerSearchRow order; a text
+// the row before holds too is shared with it.
+OwnerSearchRow Row_Read(const Recordset& rs, const OwnerSearchRow& before)
+{
+    return {rs.text(0, before.owner_tel1),      rs.text(1, before.owner_name),
+            rs.text(2, before.owner_name_kana), rs.text(3, before.pet_name),
+            rs.text(4, before.owner_no),        rs.text(5, before.owner_dm),
+            rs.text(6, before.owner_post),      rs.text(7, before.owner_addr1),
+            rs.text(8, before.owner_addr2),     rs.text(9, before.pet_animal_kind)};
+}
+
+// The rows of such a query.
 std::vector<OwnerSearchRow> Rows_Read(const QString& sql, const QVariantList& params)
 {
     std::vector<OwnerSearchRow> rows;
     Recordset rs(main_db(), sql, params);
-    for (; !rs.eof(); rs.move_next()) {
-        rows.push_back({rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4), rs.text(5), rs.text(6),
-                        rs.text(7), rs.text(8), rs.text(9)});
-    }
+    for (; !rs.eof(); rs.move_next())
+        rows.push_back(Row_Read(rs, rows.empty() ? kNoRow : rows.back()));
     return rows;
 }
 
@@ -74,8 +84,7 @@ std::vector<OwnerSearchRow> Owner_Pet_Rows(const QString& where, const QString& 
                          (by_owner ? QStringLiteral(", o.rowid") : QStringLiteral(", o.rowid, p.rowid")),
                      params);
         for (; !rs.eof(); rs.move_next()) {
-            rows.push_back({rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4), rs.text(5),
-                            rs.text(6), rs.text(7), rs.text(8), rs.text(9)});
+            rows.push_back(Row_Read(rs, rows.empty() ? kNoRow : rows.back()));
             ids.emplace_back(rs.value(10).toLongLong(), rs.value(11).toLongLong());
         }
     }

@@ -3,6 +3,8 @@
 #include "platform/fatal_error.h"
 #include "platform/msgbox.h"
 
+#include <sqlite3.h>
+#include <QAnyStringView>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -13,7 +15,6 @@
 #include <QThread>
 #include <QUrl>
 #include <algorithm>
-#include <sqlite3.h>
 
 int db_busy_timeout_ms = 15000;
 
@@ -154,8 +155,9 @@ QSqlDatabase Sqlite_Open(const QString& connection, const QString& path, SqliteO
                                        absolute + QLatin1Char(')'));
     const bool read_only = mode == SqliteOpen::ReadOnly;
     // A URI with mode=rw or mode=ro fails on a missing file instead of creating it.
-    const QString uri = QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(absolute, "/"))
-                        + (read_only ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
+    const QString uri = QStringLiteral("file:") +
+                        QString::fromLatin1(QUrl::toPercentEncoding(absolute, "/")) +
+                        (read_only ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
     return Connection_Open(connection, uri,
                            read_only ? QStringLiteral(";QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY")
                                      : QStringLiteral(";QSQLITE_OPEN_URI"),
@@ -334,6 +336,16 @@ QString Recordset::text(int column) const
     }
 }
 
+QString Recordset::text(int column, const QString& same) const
+{
+    if (!same.isEmpty() && has_column(column) && sqlite3_column_type(stmt_, column) == SQLITE_TEXT) {
+        const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        if (QAnyStringView::equal(QUtf8StringView(utf8, sqlite3_column_bytes(stmt_, column)), same))
+            return same;
+    }
+    return text(column);
+}
+
 int Db_Execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params)
 {
     QSqlQuery query(db);
@@ -377,8 +389,8 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    Db_Execute(db_, savepoint_.isEmpty() ? QStringLiteral("COMMIT")
-                                         : QStringLiteral("RELEASE ") + savepoint_);
+    Db_Execute(db_,
+               savepoint_.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint_);
     open_ = false;
     --Transaction_Depths()[db_.connectionName()];
 }

@@ -96,6 +96,9 @@ public:
     // The field as text; a null value gives the empty text.
     QString text(const QString& field) const;
     QString text(int column) const;
+    // The same, but `same` itself when the field holds that text, so that
+    // rows repeating a value share one copy of it.
+    QString text(int column, const QString& same) const;
 
 private:
     int column_of(const QString& field) const;

@@ -120,8 +120,18 @@ std::vector<int> Grid_Sort(FlexGrid* grid, int col, int row)
             grid->setTextMatrix(0, other, text.chopped(1));
     }
     for (int number = 1; number < grid->rows(); ++number)
-        grid->setTextMatrix(number, 0, QString::number(number));
+        grid->setTextMatrix(number, 0, Row_Number_Text(number));
     return order;
+}
+
+QString Row_Number_Text(int number)
+{
+    static std::vector<QString> texts;
+    if (number < 0)
+        return QString::number(number);
+    while (static_cast<int>(texts.size()) <= number)
+        texts.push_back(QString::number(texts.size()));
+    return texts[number];
 }
 
 void Grid_Layout_Set(FlexGrid* grid, int cols, int first, std::span<const GridColumn> columns)

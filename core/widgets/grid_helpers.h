@@ -38,6 +38,10 @@ void Grid_Select_Clear(FlexGrid* grid);
 // when nothing was sorted.
 std::vector<int> Grid_Sort(FlexGrid* grid, int col, int row);
 
+// The text of a row number in column 0, made once and shared by every grid
+// that numbers its rows.
+QString Row_Number_Text(int number);
+
 // A column of a list layout: its heading and its width in twips.
 struct GridColumn {
     const char16_t* heading;

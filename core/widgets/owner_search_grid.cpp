@@ -81,7 +81,7 @@ void Owner_Grid_Fill(FlexGrid* grid, const std::vector<OwnerSearchRow>& rows, in
     grid->setRows(static_cast<int>(rows.size()) + 1);
     for (int row = 1; row < grid->rows(); ++row) {
         const OwnerSearchRow& r = rows[row - 1];
-        grid->setTextMatrix(row, 0, QString::number(row));
+        grid->setTextMatrix(row, 0, Row_Number_Text(row));
         Owner_Cells_Set(grid, row, r);
         grid->setTextMatrix(row, 10, r.pet_animal_kind);
     }
@@ -127,7 +127,7 @@ void Grid_Reserve_Search(FlexGrid* grid, const QString& date, const QString& cat
     grid->setRows(static_cast<int>(rows.size()) + 1);
     for (int row = 1; row < grid->rows(); ++row) {
         const ReserveSearchRow& r = rows[row - 1];
-        const QString number = QString::number(row);
+        const QString number = Row_Number_Text(row);
         grid->setTextMatrix(row, 0, number);
         Owner_Cells_Set(grid, row, r.owner);
         const std::array<const QString*, 7> shown = {
@@ -162,7 +162,7 @@ void Grid_DM_Search(FlexGrid* grid, const QString& key, const QString& pattern)
     grid->setRows(static_cast<int>(rows.size()) + 1);
     for (int row = 1; row < grid->rows(); ++row) {
         const OwnerSearchRow& r = rows[row - 1];
-        const std::array<QString, kDmColDm + 1> cells = {QString::number(row), r.owner_tel1,  r.owner_name,
+        const std::array<QString, kDmColDm + 1> cells = {Row_Number_Text(row), r.owner_tel1,  r.owner_name,
                                                          r.owner_post,         r.owner_addr1, r.owner_addr2,
                                                          Dm_Mark(r.owner_dm)};
         for (int col = 0; col <= kDmColDm; ++col)

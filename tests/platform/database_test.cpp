@@ -2,8 +2,8 @@
 #include "platform/fatal_error.h"
 #include "tests/support/temp_home.h"
 
-#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <QFileInfo>
 
 namespace {
 
@@ -106,6 +106,31 @@ TEST_F(DatabaseTest, ANullTextIsBoundAsEmptyTextSoItFindsEmptyFields)
     EXPECT_EQ(found.value(0).toInt(), 1);
 }
 
+TEST_F(DatabaseTest, ATextEqualToTheOneBeforeIsSharedAnyOtherIsReadAsStored)
+{
+    const QString name = QStringLiteral("山田");
+    const struct {
+        QVariant stored;
+        QString before;
+        bool shared;
+    } cases[] = {
+        {name, name, true},
+        {QStringLiteral("山田太郎"), name, false},  // longer
+        {QStringLiteral("山"), name, false},        // shorter
+        {QStringLiteral("山口"), name, false},      // same length
+        {QVariant(), name, false},                  // NULL
+        {name, QString(), false},
+    };
+    for (const auto& c : cases) {
+        Db_Execute(db_, QStringLiteral("DELETE FROM t"));
+        Db_Execute(db_, QStringLiteral("INSERT INTO t (name) VALUES (?)"), {c.stored});
+        Recordset rs(db_, QStringLiteral("SELECT name FROM t"));
+        const QString text = rs.text(0, c.before);
+        EXPECT_EQ(text, rs.text(0)) << c.stored.toString().toStdString();
+        EXPECT_EQ(text.constData() == c.before.constData(), c.shared) << c.stored.toString().toStdString();
+    }
+}
+
 TEST_F(DatabaseTest, AnEmptyResultIsAtItsEndAtOnce)
 {
     Recordset rs(db_, QStringLiteral("SELECT * FROM t"));
@@ -176,10 +201,11 @@ TEST_F(DatabaseTest, JetWildcardsBecomeSqliteOnesAndTypedSignsMatchThemselves)
         {"%", ""},
     };
     for (const auto& c : cases) {
-        Recordset rs(db_,
-                     QStringLiteral("SELECT group_concat(name) AS found FROM (SELECT name FROM t WHERE name")
-                         + kLikeEscape + QStringLiteral(" ORDER BY name)"),
-                     {Jet_Like(QString::fromUtf8(c.jet))});
+        Recordset rs(
+            db_,
+            QStringLiteral("SELECT group_concat(name) AS found FROM (SELECT name FROM t WHERE name") +
+                kLikeEscape + QStringLiteral(" ORDER BY name)"),
+            {Jet_Like(QString::fromUtf8(c.jet))});
         EXPECT_EQ(rs.text(QStringLiteral("found")), QString::fromUtf8(c.found)) << c.jet;
     }
 }
