@@ -338,12 +338,13 @@ QString Recordset::text(int column) const
 
 QString Recordset::text(int column, const QString& same) const
 {
-    if (!same.isEmpty() && has_column(column) && sqlite3_column_type(stmt_, column) == SQLITE_TEXT) {
-        const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        if (QAnyStringView::equal(QUtf8StringView(utf8, sqlite3_column_bytes(stmt_, column)), same))
-            return same;
-    }
-    return text(column);
+    if (!has_column(column) || sqlite3_column_type(stmt_, column) != SQLITE_TEXT)
+        return text(column);
+    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    const int bytes = sqlite3_column_bytes(stmt_, column);
+    if (!same.isEmpty() && QAnyStringView::equal(QUtf8StringView(utf8, bytes), same))
+        return same;
+    return QString::fromUtf8(utf8, bytes);
 }
 
 int Db_Execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params)

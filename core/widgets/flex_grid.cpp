@@ -108,15 +108,15 @@ public:
     Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled; }
 
     const QString& text(int row, int col) const { return cells_[flat(row, col)]; }
-    void setText(int row, int col, const QString& text)
+    void setText(int row, int col, QString text)
     {
-        cells_[flat(row, col)] = text;
+        cells_[flat(row, col)] = std::move(text);
         changed(row, col, row, col);
     }
     const QString& heading(int col) const { return heading_[col]; }
-    void setHeading(int col, const QString& text)
+    void setHeading(int col, QString text)
     {
-        heading_[col] = text;
+        heading_[col] = std::move(text);
         if (redraw_)
             emit headerDataChanged(Qt::Horizontal, col, col);
         else
@@ -420,13 +420,13 @@ QString FlexGrid::textMatrix(int row, int col) const
     return row < fixed_rows_ ? model_->heading(col) : model_->text(row - fixed_rows_, col);
 }
 
-void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+void FlexGrid::setTextMatrix(int row, int col, QString text)
 {
     checkCell(row, col);
     if (row < fixed_rows_)
-        model_->setHeading(col, text);
+        model_->setHeading(col, std::move(text));
     else
-        model_->setText(row - fixed_rows_, col, text);
+        model_->setText(row - fixed_rows_, col, std::move(text));
 }
 
 QString FlexGrid::textArray(int index) const

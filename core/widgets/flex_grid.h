@@ -43,7 +43,7 @@ public:
     void setFixedCols(int fixed_cols);
 
     QString textMatrix(int row, int col) const;
-    void setTextMatrix(int row, int col, const QString& text);
+    void setTextMatrix(int row, int col, QString text);
     QString textArray(int index) const;
     void setTextArray(int index, const QString& text);
 

@@ -55,14 +55,14 @@ void Layout_Set(FlexGrid* grid, int first, std::span<const GridColumn> columns)
     Grid_Layout_Set(grid, first + static_cast<int>(columns.size()), first, columns);
 }
 
-// Columns 1 to 9 of a result row.
-void Owner_Cells_Set(FlexGrid* grid, int row, const OwnerSearchRow& r)
+// Columns 1 to 10 of a result row, its texts moved into the grid.
+void Owner_Cells_Set(FlexGrid* grid, int row, OwnerSearchRow r)
 {
-    const std::array<const QString*, 9> cells = {&r.owner_tel1, &r.owner_name,  &r.owner_name_kana,
-                                                 &r.pet_name,   &r.owner_no,    &r.owner_dm,
-                                                 &r.owner_post, &r.owner_addr1, &r.owner_addr2};
-    for (int col = 1; col <= 9; ++col)
-        grid->setTextMatrix(row, col, *cells[col - 1]);
+    const std::array<QString*, 10> cells = {
+        &r.owner_tel1, &r.owner_name, &r.owner_name_kana, &r.pet_name,    &r.owner_no,
+        &r.owner_dm,   &r.owner_post, &r.owner_addr1,     &r.owner_addr2, &r.pet_animal_kind};
+    for (int col = 1; col <= 10; ++col)
+        grid->setTextMatrix(row, col, std::move(*cells[col - 1]));
 }
 
 int Width_Up_To(const FlexGrid* grid, int last_col)
@@ -73,17 +73,15 @@ int Width_Up_To(const FlexGrid* grid, int last_col)
     return width;
 }
 
-void Owner_Grid_Fill(FlexGrid* grid, const std::vector<OwnerSearchRow>& rows, int sort_col)
+void Owner_Grid_Fill(FlexGrid* grid, std::vector<OwnerSearchRow> rows, int sort_col)
 {
     grid->setRedraw(false);
     Layout_Set(grid, 0, kOwnerColumns);
     grid->setFixedAlignment(0, FlexGrid::Align::Center);
     grid->setRows(static_cast<int>(rows.size()) + 1);
     for (int row = 1; row < grid->rows(); ++row) {
-        const OwnerSearchRow& r = rows[row - 1];
         grid->setTextMatrix(row, 0, Row_Number_Text(row));
-        Owner_Cells_Set(grid, row, r);
-        grid->setTextMatrix(row, 10, r.pet_animal_kind);
+        Owner_Cells_Set(grid, row, std::move(rows[row - 1]));
     }
     grid->resize(Twips(Width_Up_To(grid, kOwnerGridLastShown) + kOwnerGridMargin), grid->height());
     if (!rows.empty()) {
