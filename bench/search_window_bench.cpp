@@ -1,8 +1,11 @@
 #include "bench/support/bench_main.h"
 #include "bench/support/clinic_data.h"
 #include "core/categories.h"
+#include "core/db_access.h"
 #include "core/widgets/flex_grid.h"
 #include "platform/clock.h"
+#include "platform/database.h"
+#include "search_mail/direct_mail.h"
 #include "search_mail/windows/search_window.h"
 
 #include <benchmark/benchmark.h>
@@ -85,6 +88,24 @@ static void BM_Reservation_Search_30000(benchmark::State& state)
     state.counters["rows"] = window.Grid_DB->rows() - 1;
 }
 BENCHMARK(BM_Reservation_Search_30000)->Unit(benchmark::kMillisecond);
+
+// The direct-mail mark of every owner switched in one go: how long it holds
+// the database against the other PCs.
+static void BM_Dm_Switch_Every_Owner(benchmark::State& state)
+{
+    Big_Clinic();
+    QStringList tels;
+    for (Recordset rs(main_db(), QStringLiteral("SELECT owner_tel1 FROM owner_table")); !rs.eof();
+         rs.move_next())
+        tels << rs.text(0);
+    bool on = false;
+    for (auto _ : state) {
+        on = !on;
+        benchmark::DoNotOptimize(Owners_Dm_Set(tels, on ? QStringLiteral("1") : QStringLiteral("0")));
+    }
+    state.counters["owners"] = static_cast<double>(tels.size());
+}
+BENCHMARK(BM_Dm_Switch_Every_Owner)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

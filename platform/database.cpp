@@ -3,10 +3,8 @@
 #include "platform/fatal_error.h"
 #include "platform/msgbox.h"
 
-#include <sqlite3.h>
 #include <QAnyStringView>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlDriver>
@@ -15,6 +13,7 @@
 #include <QThread>
 #include <QUrl>
 #include <algorithm>
+#include <sqlite3.h>
 
 int db_busy_timeout_ms = 15000;
 
@@ -25,9 +24,6 @@ namespace {
 constexpr int kPageCacheKib = 64 * 1024;
 // The pause before a statement refused at once as busy is tried again.
 constexpr int kBusyRetryMs = 20;
-// The pause between two slices of a batch: longer than the engine's longest
-// sleep (100 ms) between two tries of a PC that waits for the database.
-constexpr int kSlicePauseMs = 120;
 
 QHash<QString, int>& Transaction_Depths()
 {
@@ -394,27 +390,6 @@ void Transaction::commit()
                savepoint_.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint_);
     open_ = false;
     --Transaction_Depths()[db_.connectionName()];
-}
-
-void Db_Write_Sliced(const QSqlDatabase& db, int count, const std::function<void(int)>& write)
-{
-    if (Transaction_Depths().value(db.connectionName()) > 0) {
-        for (int i = 0; i < count; ++i)
-            write(i);
-        return;
-    }
-    int next = 0;
-    while (next < count) {
-        if (next > 0)
-            QThread::msleep(kSlicePauseMs);
-        Transaction transaction(db);
-        QElapsedTimer slice;
-        slice.start();
-        do {
-            write(next++);
-        } while (next < count && slice.elapsed() < kWriteSliceMs);
-        transaction.commit();
-    }
 }
 
 QString Jet_Like(const QString& pattern)

@@ -138,16 +138,6 @@ private:
     bool open_ = true;
 };
 
-// Writes a long batch (totals, direct-mail marks, rebuilt lists) in short
-// transactions, so that another PC's save waits well under a second: write(i)
-// runs for i = 0 .. count - 1; a transaction is committed once it has written
-// for kWriteSliceMs, and the next begins after a pause long enough for a PC
-// that waits to get the database. What is committed stays when a later slice
-// fails, so the batch must be one that can be run again. Inside an open
-// transaction the whole batch is part of it.
-void Db_Write_Sliced(const QSqlDatabase& db, int count, const std::function<void(int)>& write);
-inline constexpr int kWriteSliceMs = 200;
-
 // The SQLite form of a Jet LIKE pattern: "*" and "?" are the wildcards, every
 // other character (also "%" and "_") matches itself. Use with ESCAPE '\'.
 QString Jet_Like(const QString& pattern);

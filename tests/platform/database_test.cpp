@@ -2,8 +2,8 @@
 #include "platform/fatal_error.h"
 #include "tests/support/temp_home.h"
 
-#include <gtest/gtest.h>
 #include <QFileInfo>
+#include <gtest/gtest.h>
 
 namespace {
 
