@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <map>
 #include <memory>
 
@@ -139,6 +140,9 @@ static void BM_Startup(benchmark::State& state)
             benchmark::DoNotOptimize(windows.window->Grid_DB->rows());
             App_End();
         }
+        // A new process gets its memory from the system: give back what this
+        // start-up freed, so that every size pays for it alike.
+        malloc_trim(0);
         state.ResumeTiming();
     }
 }
