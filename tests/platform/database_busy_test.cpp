@@ -142,3 +142,49 @@ TEST_F(BusyDatabaseTest, AStatementRefusedAtOnceIsTriedAgainWithinTheTimeout)
     other_pc.join();
     EXPECT_EQ(Count(), 3);
 }
+
+// Two PCs saving back to back: no save ends the program, a save that cannot
+// get the database says so, and every save that reported success is stored.
+TEST_F(BusyDatabaseTest, TwoPcsSavingBackToBackLoseNoCommittedSave)
+{
+    constexpr int kRunMs = 1500;
+    std::promise<int> other_saved;
+    std::thread other_pc([this, &other_saved] {
+        sqlite3* other = nullptr;
+        sqlite3_open_v2(QFile::encodeName(path_).constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(other, kTimeoutMs);
+        int saved = 0;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < kRunMs) {
+            const char* save = "BEGIN IMMEDIATE; INSERT INTO t (n) VALUES (-1); COMMIT";
+            if (sqlite3_exec(other, save, nullptr, nullptr, nullptr) == SQLITE_OK)
+                ++saved;
+            else
+                sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        sqlite3_close(other);
+        other_saved.set_value(saved);
+    });
+    MsgBoxRecorder boxes;
+    int saved = 0;
+    int refused = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < kRunMs) {
+        const bool done = Db_Action([this] {
+            Transaction t(db_);
+            Db_Execute(db_, QStringLiteral("INSERT INTO t (n) VALUES (3)"));
+            t.commit();
+        });
+        ++(done ? saved : refused);
+    }
+    other_pc.join();
+    const int other = other_saved.get_future().get();
+    EXPECT_GT(saved, 0);
+    EXPECT_EQ(boxes.prompts(), QStringList(refused, kDbBusyMessage));
+    Recordset mine(db_, QStringLiteral("SELECT count(*) FROM t WHERE n = 3"));
+    EXPECT_EQ(mine.value(0).toInt(), saved);
+    Recordset theirs(db_, QStringLiteral("SELECT count(*) FROM t WHERE n = -1"));
+    EXPECT_EQ(theirs.value(0).toInt(), other);
+}
