@@ -106,10 +106,11 @@ private:
                 continue;
             }
             const QByteArray& text = texts_.at(std::min<qsizetype>(served_, texts_.size() - 1));
+            // Counted before the reader can see the end of the text.
+            ++served_;
             if (write(fd, text.constData(), text.size()) != text.size())
                 qFatal("the pipe took too little");
             close(fd);
-            ++served_;
             // The reader closes before the next one opens.
             pollfd closed{watch, POLLIN, 0};
             while (!stop_ && poll(&closed, 1, 10) == 0) {
