@@ -3,6 +3,7 @@
 #include "platform/fatal_error.h"
 #include "platform/msgbox.h"
 #include "platform/widgets/accessible_names.h"
+#include "platform/widgets/print_dialog_texts.h"
 
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -117,5 +118,6 @@ bool Qt_Japanese_Install()
         !QCoreApplication::installTranslator(translator.get()))
         return false;
     translator.release()->setParent(QCoreApplication::instance());  // lives as long as the application
+    QCoreApplication::installTranslator(new PrintDialogTexts(QCoreApplication::instance()));
     return true;
 }

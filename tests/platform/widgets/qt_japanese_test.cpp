@@ -14,6 +14,9 @@ TEST(QtJapanese, StandardButtonsAndDialogsSpeakJapanese)
         {"QPlatformTheme", "Cancel", "キャンセル"}, {"QPlatformTheme", "&Yes", "はい(&Y)"},
         {"QPlatformTheme", "&No", "いいえ(&N)"},    {"QFileDialog", "&Open", "開く(&O)"},
         {"QPrintDialog", "Print", "印刷"},
+        // Texts of the print dialog that Qt's translation lacks.
+        {"QPrintSettingsOutput", "Pages", "ページ指定"},   {"QPrintPropertiesWidget", "Advanced", "詳細設定"},
+        {"QPrintSettingsOutput", "Double Sided Printing", "両面印刷"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QCoreApplication::translate(c.context, c.english), QString::fromUtf8(c.japanese))
