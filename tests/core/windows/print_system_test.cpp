@@ -1,5 +1,6 @@
 #include "core/print_settings.h"
 #include "core/widgets/print_start.h"
+#include "platform/widgets/application.h"
 #include "platform/widgets/print_system.h"
 #include "platform/widgets/printer_settings.h"
 #include "platform/widgets/report_library.h"
@@ -229,6 +230,28 @@ private slots:
         QCOMPARE(saved->paper_mm, QSizeF(182, 257));
         QCOMPARE(saved->orientation, QPageLayout::Landscape);
         QCOMPARE(saved->output_file, home->file(QStringLiteral("kyoken.pdf")));
+    }
+
+    void theFirstPrintQuestionIsWideEnoughForItsWholeTitle()
+    {
+        const MsgBoxHandler previous = MsgBox_Handler_Set({});
+        MsgBox_Widgets_Install();
+        FakePrintSystem system;
+        ConfirmingDialog dialog;
+        QString title;
+        int width = 0;
+        On_Next_Dialog([&](QDialog& box) {
+            title = box.windowTitle();
+            width = box.width();
+            box.accept();
+        });
+        Print_Start(nullptr, print_settings[4], kPrintModePrint);
+        PR_AbortDoc();
+        MsgBox_Handler_Set(previous);
+        QCOMPARE(title, QStringLiteral("印刷サイズの設定を行います。"));
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 96, qPrintable(QString::number(width)));
     }
 
     void theFirstPrintDialogStillPrints()
