@@ -24,37 +24,6 @@
 
 namespace {
 
-const QString kRefusing = QStringLiteral("PDF_B5");
-
-// A stand-in print system: two printers, the first the default, and a
-// queue on the second that refuses every job. Accepted jobs are kept as the
-// text of their PDF files.
-class FakePrintSystem {
-public:
-    FakePrintSystem()
-    {
-        previous_ = Print_System_Set(PrintSystem{
-            [this] { return printers; },
-            [this] { return printers.value(0); },
-            [this](const PrintJob& job) {
-                if (job.printer == kRefusing)
-                    return QStringLiteral("Destination \"%1\" is not accepting jobs.").arg(job.printer);
-                jobs.append({job.printer, Pdf_Text(job.pdf_file)});
-                return QString();
-            },
-        });
-    }
-    ~FakePrintSystem() { Print_System_Set(previous_); }
-    FakePrintSystem(const FakePrintSystem&) = delete;
-    FakePrintSystem& operator=(const FakePrintSystem&) = delete;
-
-    QStringList printers{QStringLiteral("PDF_A4"), kRefusing};
-    QList<QPair<QString, QString>> jobs;  // printer, text
-
-private:
-    PrintSystem previous_;
-};
-
 // Answers every printer dialog by confirming it as it opened.
 class ConfirmingDialog {
 public:
@@ -124,7 +93,7 @@ private slots:
         ConfirmingDialog dialog;
         const QString file = home->file(print_settings[0].file);
         for (const PrinterSetting& setting :
-             {Setting(QStringLiteral("PDF_A4")), Setting(kRefusing), Setting(QString()),
+             {Setting(QStringLiteral("PDF_A4")), Setting(kRefusingPrinter), Setting(QString()),
               Setting(QStringLiteral("removed")), Setting(QString(), home->file(QStringLiteral("out.pdf")))}) {
             Printer_Setting_Write(file, setting);
             const QByteArray before = Read_File(file);
@@ -138,7 +107,7 @@ private slots:
     {
         FakePrintSystem system;
         MsgBoxRecorder boxes;
-        Printer_Setting_Write(home->file(print_settings[2].file), Setting(kRefusing));
+        Printer_Setting_Write(home->file(print_settings[2].file), Setting(kRefusingPrinter));
         QVERIFY(Print_Start(nullptr, print_settings[2], kPrintModePrint) <= 10);
         PR_Output(100, 100, QStringLiteral("同意書"));
         QVERIFY(PR_EndDoc() != 0);
