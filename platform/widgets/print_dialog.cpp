@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPointer>
@@ -19,11 +20,11 @@ constexpr double kSamePaperMm = 0.5;
 // printer's default paper.
 class DialogWatch : public QObject {
 public:
-    DialogWatch(QPrintDialog& dialog, const QPrinter& printer, const QString& setup_title)
-        : dialog_(dialog),
-          layout_(printer.pageLayout()),
-          output_file_(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString()),
-          setup_title_(setup_title)
+    // The layout and output file as they were before the dialog was made:
+    // making it puts the printer on a printer of the system.
+    DialogWatch(QPrintDialog& dialog, const QPageLayout& layout, const QString& output_file,
+                const QString& setup_title)
+        : dialog_(dialog), layout_(layout), output_file_(output_file), setup_title_(setup_title)
     {
         dialog.installEventFilter(this);
     }
@@ -73,14 +74,20 @@ private:
             file->setText(output_file_);
     }
 
-    // Puts the properties' paper list on the paper the dialog opened on.
+    // Puts the properties' paper list on the paper the dialog opened on: its
+    // entry, or a custom size of its width and height when it lists none.
     void Select_Paper()
     {
         auto* sizes = properties_->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
         if (!sizes)
             return;
         const QSizeF paper = layout_.pageSize().size(QPageSize::Millimeter);
+        int custom = -1;
         for (int i = 0; i < sizes->count(); ++i) {
+            if (!sizes->itemData(i).canConvert<QPageSize>()) {
+                custom = i;
+                continue;
+            }
             const QSizeF size = sizes->itemData(i).value<QPageSize>().size(QPageSize::Millimeter);
             if (qAbs(size.width() - paper.width()) < kSamePaperMm &&
                 qAbs(size.height() - paper.height()) < kSamePaperMm) {
@@ -88,6 +95,15 @@ private:
                 return;
             }
         }
+        auto* units = properties_->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+        auto* width = properties_->findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth"));
+        auto* height = properties_->findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight"));
+        if (custom < 0 || !units || !width || !height)
+            return;
+        sizes->setCurrentIndex(custom);
+        const QRectF shown = layout_.fullRect(units->currentData().value<QPageLayout::Unit>());
+        width->setValue(shown.width());
+        height->setValue(shown.height());
     }
 
     QPrintDialog& dialog_;
@@ -103,8 +119,10 @@ private:
 
 bool Print_Dialog_Exec(QWidget* window, QPrinter& printer, const QString& setup_title)
 {
+    const QPageLayout layout = printer.pageLayout();
+    const QString output_file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     QPrintDialog dialog(&printer, window);
-    DialogWatch watch(dialog, printer, setup_title);
+    DialogWatch watch(dialog, layout, output_file, setup_title);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (!watch.paper_confirmed())

@@ -258,9 +258,14 @@ int PR_PrinterSetupDlg(QWidget* window, const QString& setup_title)
         lib.dialog ? lib.dialog(window, printer) : Print_Dialog_Exec(window, printer, setup_title);
     if (!confirmed)
         return 0;
-    // A dialog confirmed as it opened leaves the setting as it was, byte for byte.
-    if (const PrinterSetting chosen = Printer_Setting_From(printer); !Printer_Setting_Same(chosen, shown))
-        lib.setting = chosen;
+    // A dialog confirmed as it opened leaves the setting as it was, byte for
+    // byte; the default printer it opened on stays "the default printer".
+    PrinterSetting chosen = Printer_Setting_From(printer);
+    if (Printer_Setting_Same(chosen, shown))
+        return 1;
+    if (lib.setting.printer.isEmpty() && chosen.printer == shown.printer)
+        chosen.printer.clear();
+    lib.setting = chosen;
     return 1;
 }
 
