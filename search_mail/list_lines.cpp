@@ -70,8 +70,7 @@ QString Umeji(const QString& text, int width, const QString& fill)
 QString List_Header(const QString& kind)
 {
     const QString owner_start = QStringLiteral("  No  電話番号") + Blanks(7) + QStringLiteral("飼主名") +
-                                Blanks(34) + QStringLiteral("郵便番号") + Blanks(2) +
-                                QStringLiteral("住所");
+                                Blanks(34) + QStringLiteral("郵便番号") + Blanks(2) + QStringLiteral("住所");
     if (kind == kKindReserve) {
         return QStringLiteral("  No 日時") + Blanks(13) + QStringLiteral("内容") + Blanks(12) +
                QStringLiteral("状況　　電話番号") + Blanks(5) + QStringLiteral("飼主名　　　　郵番") +

@@ -24,6 +24,7 @@ inline constexpr double kLabelWidth = 86.4;
 inline constexpr double kLabelHeight = 42.3;
 inline constexpr double kLabelMarginLeft = 18.6;
 inline constexpr double kLabelMarginTop = 21.2;
-inline constexpr double kLabelInset = 2;  // a label's text keeps this far from the cell's right and bottom edges
+inline constexpr double kLabelInset =
+    2;  // a label's text keeps this far from the cell's right and bottom edges
 inline constexpr int kListLinesPerPage = 65;
 inline constexpr int kLabelsPerSheet = 12;

@@ -59,8 +59,8 @@ void Fit_Title(QMessageBox& box)
     QFont title_font = box.font();
     title_font.setBold(true);
     const int width = QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
-    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
-                  grid->columnCount());
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                  1, grid->columnCount());
 }
 
 MsgResult Show_Box(const MsgBoxRequest& request)

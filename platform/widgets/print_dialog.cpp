@@ -59,14 +59,16 @@ private:
     {
         if (!setup_title_.isEmpty()) {
             dialog_.setWindowTitle(setup_title_);
-            if (auto* buttons = dialog_.findChild<QDialogButtonBox*>(); buttons && buttons->button(QDialogButtonBox::Ok))
+            if (auto* buttons = dialog_.findChild<QDialogButtonBox*>();
+                buttons && buttons->button(QDialogButtonBox::Ok))
                 buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
         }
         if (output_file_.isEmpty())
             return;
         auto* printers = dialog_.findChild<QComboBox*>(QStringLiteral("printers"));
         const int to_file =
-            printers ? printers->findText(QCoreApplication::translate("QPrintDialog", "Print to File (PDF)")) : -1;
+            printers ? printers->findText(QCoreApplication::translate("QPrintDialog", "Print to File (PDF)"))
+                     : -1;
         if (to_file < 0)
             return;
         printers->setCurrentIndex(to_file);
@@ -120,7 +122,8 @@ private:
 bool Print_Dialog_Exec(QWidget* window, QPrinter& printer, const QString& setup_title)
 {
     const QPageLayout layout = printer.pageLayout();
-    const QString output_file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    const QString output_file =
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     QPrintDialog dialog(&printer, window);
     DialogWatch watch(dialog, layout, output_file, setup_title);
     if (dialog.exec() != QDialog::Accepted)

@@ -1,9 +1,9 @@
 #include "platform/widgets/print_system.h"
 
+#include <cups/cups.h>
 #include <QFile>
 #include <QPageSize>
 #include <QPrinterInfo>
-#include <cups/cups.h>
 #include <utility>
 
 namespace {
@@ -33,8 +33,9 @@ QString Cups_Submit(const PrintJob& job)
     const QByteArray media = Media(job.printer, job.paper_mm).toUtf8();
     cups_option_t* options = nullptr;
     const int count = cupsAddOption("media", media.constData(), 0, &options);
-    const int id = cupsPrintFile(job.printer.toUtf8().constData(), QFile::encodeName(job.pdf_file).constData(),
-                                 job.title.toUtf8().constData(), count, options);
+    const int id =
+        cupsPrintFile(job.printer.toUtf8().constData(), QFile::encodeName(job.pdf_file).constData(),
+                      job.title.toUtf8().constData(), count, options);
     cupsFreeOptions(count, options);
     return id > 0 ? QString() : QString::fromUtf8(cupsLastErrorString());
 }

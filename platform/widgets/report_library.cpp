@@ -162,7 +162,8 @@ int Paint_Pages(const Document& d, const QString& file)
     printer.setCreator(QStringLiteral("Zolvaro"));
     QPainter painter;
     if (!painter.begin(&printer)) {
-        MsgBox(d.name + QStringLiteral("ができませんでした。"), MsgButtons::Ok, MsgIcon::Exclamation, kWarning);
+        MsgBox(d.name + QStringLiteral("ができませんでした。"), MsgButtons::Ok, MsgIcon::Exclamation,
+               kWarning);
         return kFailed;
     }
     const QPointF origin(d.setting.margins_mm.left(), d.setting.margins_mm.top());
@@ -186,8 +187,8 @@ int Print_On_Printer(const Document& d)
 {
     const QString printer = Printer_Setting_Printer(d.setting);
     if (printer.isEmpty()) {
-        MsgBox(QStringLiteral("プリンターが見つかりません。プリンターの設定を確認して下さい。"), MsgButtons::Ok,
-               MsgIcon::Exclamation, kWarning);
+        MsgBox(QStringLiteral("プリンターが見つかりません。プリンターの設定を確認して下さい。"),
+               MsgButtons::Ok, MsgIcon::Exclamation, kWarning);
         return kFailed;
     }
     const QTemporaryDir spool;
@@ -220,7 +221,8 @@ int Print_Pages(const Document& d)
     const QString file = Free_File_Name(d.setting.output_file);
     const int painted = Paint_Pages(d, file);
     if (painted == 0)
-        Notice(d.window, QStringLiteral("「") + QDir::toNativeSeparators(file) + QStringLiteral("」に印刷しました。"));
+        Notice(d.window,
+               QStringLiteral("「") + QDir::toNativeSeparators(file) + QStringLiteral("」に印刷しました。"));
     return painted;
 }
 

@@ -82,8 +82,10 @@ TEST(ConsentForm, APostalCodeOfSevenDigitsTakesItsHyphenAndAnyOtherPrintsAsStore
     for (const auto& c : cases) {
         OwnerRec owner;
         owner.owner_post = QString::fromUtf8(c.stored);
-        const QList<ConsentField> fields = Consent_Form_Fields(owner, PetRec(), QString(), QString(), QString());
-        EXPECT_EQ(fields.value(4), (ConsentField{QStringLiteral("owner_postal"), QString::fromUtf8(c.printed)}))
+        const QList<ConsentField> fields =
+            Consent_Form_Fields(owner, PetRec(), QString(), QString(), QString());
+        EXPECT_EQ(fields.value(4),
+                  (ConsentField{QStringLiteral("owner_postal"), QString::fromUtf8(c.printed)}))
             << c.stored;
     }
 }

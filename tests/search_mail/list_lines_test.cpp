@@ -76,7 +76,8 @@ TEST(ListLines, AReservationLineSpans153ColumnsUnderItsHeader)
     EXPECT_EQ(Columns(header), 153);
     const QString line = List_Line(kKindReserve, Reserve_Row());
     EXPECT_EQ(Columns(line), 153);
-    EXPECT_TRUE(line.startsWith(QStringLiteral("0001 2024.03.15-10:30 狂犬病ワクチン　予約　　03-1234-5678 ")));
+    EXPECT_TRUE(
+        line.startsWith(QStringLiteral("0001 2024.03.15-10:30 狂犬病ワクチン　予約　　03-1234-5678 ")));
     QStringList longest = Reserve_Row();
     longest[2] = QStringLiteral("ウイルスチェック");
     longest[6] = QStringLiteral("105-0011");

@@ -69,7 +69,7 @@ TEST_F(PrintStartTest, ACancelledSetUpPrintsNothingSaysNothingMoreAndIsAskedAgai
     capture.cancel();
     EXPECT_GT(Print_Start(nullptr, print_settings[2], kPrintModePrint), 10);
     EXPECT_FALSE(QFile::exists(Settings_File(2)));
-    EXPECT_EQ(boxes.boxes().size(), 1);  // only the question before the set-up
+    EXPECT_EQ(boxes.boxes().size(), 1);                      // only the question before the set-up
     EXPECT_NE(PR_Output(100, 100, QStringLiteral("x")), 0);  // no document was started
     EXPECT_TRUE(capture.files().isEmpty());
 
@@ -87,8 +87,10 @@ TEST_F(PrintStartTest, AFirstSetUpOpensOnThePaperOfItsPrintout)
         QSizeF paper_mm;  // portrait
         QPageLayout::Orientation orientation;
     } cases[] = {
-        {0, kPrintModePrint, {182, 257}, QPageLayout::Portrait},  {2, kPrintModePrint, {182, 257}, QPageLayout::Landscape},
-        {5, kPrintModeSetup, {100, 148}, QPageLayout::Portrait},  {6, kPrintModeSetup, {210, 297}, QPageLayout::Portrait},
+        {0, kPrintModePrint, {182, 257}, QPageLayout::Portrait},
+        {2, kPrintModePrint, {182, 257}, QPageLayout::Landscape},
+        {5, kPrintModeSetup, {100, 148}, QPageLayout::Portrait},
+        {6, kPrintModeSetup, {210, 297}, QPageLayout::Portrait},
     };
     for (const auto& c : cases) {
         QPageLayout shown;

@@ -1,7 +1,7 @@
+#include "platform/widgets/print_system.h"
 #include "core/print_settings.h"
 #include "core/widgets/print_start.h"
 #include "platform/widgets/application.h"
-#include "platform/widgets/print_system.h"
 #include "platform/widgets/printer_settings.h"
 #include "platform/widgets/report_library.h"
 #include "tests/support/msgbox_recorder.h"
@@ -92,9 +92,9 @@ private slots:
         FakePrintSystem system;
         ConfirmingDialog dialog;
         const QString file = home->file(print_settings[0].file);
-        for (const PrinterSetting& setting :
-             {Setting(QStringLiteral("PDF_A4")), Setting(kRefusingPrinter), Setting(QString()),
-              Setting(QStringLiteral("removed")), Setting(QString(), home->file(QStringLiteral("out.pdf")))}) {
+        for (const PrinterSetting& setting : {Setting(QStringLiteral("PDF_A4")), Setting(kRefusingPrinter),
+                                              Setting(QString()), Setting(QStringLiteral("removed")),
+                                              Setting(QString(), home->file(QStringLiteral("out.pdf")))}) {
             Printer_Setting_Write(file, setting);
             const QByteArray before = Read_File(file);
             Print_Start(nullptr, print_settings[0], kPrintModeSetup);
@@ -111,9 +111,10 @@ private slots:
         QVERIFY(Print_Start(nullptr, print_settings[2], kPrintModePrint) <= 10);
         PR_Output(100, 100, QStringLiteral("同意書"));
         QVERIFY(PR_EndDoc() != 0);
-        QCOMPARE(boxes.prompts(),
-                 QStringList{QStringLiteral(
-                     "プリンター「PDF_B5」が印刷を受け付けませんでした。プリンターの設定を確認して下さい。")});
+        QCOMPARE(
+            boxes.prompts(),
+            QStringList{QStringLiteral(
+                "プリンター「PDF_B5」が印刷を受け付けませんでした。プリンターの設定を確認して下さい。")});
         QCOMPARE(boxes.boxes().value(0).title, QStringLiteral("警告"));
         QVERIFY(system.jobs.isEmpty());
     }
@@ -133,8 +134,10 @@ private slots:
         QCOMPARE(system.jobs.size(), 1);
         QCOMPARE(system.jobs[0].first, QStringLiteral("PDF_Letter"));
         QVERIFY(system.jobs[0].second.contains(QStringLiteral("一覧")));
-        QCOMPARE(window.statusBar()->currentMessage(),
-                 QStringLiteral("プリンター「PDF_A4」が見つからないため、既定のプリンター「PDF_Letter」で印刷しました。"));
+        QCOMPARE(
+            window.statusBar()->currentMessage(),
+            QStringLiteral(
+                "プリンター「PDF_A4」が見つからないため、既定のプリンター「PDF_Letter」で印刷しました。"));
         QVERIFY(boxes.boxes().isEmpty());
     }
 
@@ -145,7 +148,8 @@ private slots:
         window.statusBar();
         const QString list = home->file(QStringLiteral("list.pdf"));
         Printer_Setting_Write(home->file(print_settings[4].file), Setting(QString(), list));
-        for (const QString& text : {QStringLiteral("一回目"), QStringLiteral("二回目"), QStringLiteral("三回目")}) {
+        for (const QString& text :
+             {QStringLiteral("一回目"), QStringLiteral("二回目"), QStringLiteral("三回目")}) {
             QVERIFY(Print_Start(&window, print_settings[4], kPrintModePrint) <= 10);
             PR_Output(100, 100, text);
             QCOMPARE(PR_EndDoc(), 0);
@@ -154,7 +158,8 @@ private slots:
         QVERIFY(Pdf_Text(home->file(QStringLiteral("list (2).pdf"))).contains(QStringLiteral("二回目")));
         const QString third = home->file(QStringLiteral("list (3).pdf"));
         QVERIFY(Pdf_Text(third).contains(QStringLiteral("三回目")));
-        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("「") + third + QStringLiteral("」に印刷しました。"));
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("「") + third + QStringLiteral("」に印刷しました。"));
         QVERIFY(system.jobs.isEmpty());
     }
 
@@ -220,7 +225,8 @@ private slots:
         QCOMPARE(title, QStringLiteral("印刷サイズの設定を行います。"));
         QFont bold = QApplication::font();
         bold.setBold(true);
-        QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 96, qPrintable(QString::number(width)));
+        QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 96,
+                 qPrintable(QString::number(width)));
     }
 
     void theFirstPrintDialogStillPrints()
