@@ -65,7 +65,7 @@ QList<ConsentField> Consent_Form_Fields(const OwnerRec& owner, const PetRec& pet
         {QStringLiteral("doui_bun"), consent_text},
         {QStringLiteral("hos_name"), clinic + QStringLiteral("　殿")},
         {QStringLiteral("owner_name"), owner.owner_name},
-        {QStringLiteral("owner_postal"), QStringLiteral("〒") + owner.owner_post},
+        {QStringLiteral("owner_postal"), QStringLiteral("〒") + Post_Format(owner.owner_post)},
         {QStringLiteral("owner_addr1"), owner.owner_addr1},
         {QStringLiteral("owner_addr2"), owner.owner_addr2},
         {QStringLiteral("owner_tel1"), owner.owner_tel1},

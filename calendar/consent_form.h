@@ -30,7 +30,8 @@ struct ConsentField {
 
 // The 11 fields of the layout with their texts, in the order they are set:
 // today ("yyyy.mm.dd"), the consent text, the clinic with "　殿", the owner
-// (the postal code as stored after "〒"), the pet with its name in full-width
+// (the postal code after "〒" as "000-0000" when it is seven digits, else as
+// stored, as the certificates print it), the pet with its name in full-width
 // characters and its birthday as "yyyy.mm.dd" ("" without one).
 QList<ConsentField> Consent_Form_Fields(const OwnerRec& owner, const PetRec& pet, const QString& clinic,
                                         const QString& today, const QString& consent_text);

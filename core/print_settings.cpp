@@ -21,3 +21,20 @@ void Print_Settings_Init()
         print_settings[i] = PrintSettingRec{fields[0], fields[1], fields[2]};
     }
 }
+
+QSizeF Print_Setting_Paper(const PrintSettingRec& entry)
+{
+    static const struct {
+        const char16_t* name;
+        QSizeF mm;  // portrait
+    } papers[] = {
+        {u"Ａ４", QSizeF(210, 297)},
+        {u"Ｂ５", QSizeF(182, 257)},  // Japanese B5 is the JIS size
+        {u"ハガキ", QSizeF(100, 148)},
+    };
+    for (const auto& paper : papers) {
+        if (entry.paper.contains(QString::fromUtf16(paper.name)))
+            return entry.paper.contains(QStringLiteral("横")) ? paper.mm.transposed() : paper.mm;
+    }
+    return {};
+}

@@ -22,17 +22,20 @@ struct Field {
     const char16_t* fill;
 };
 
+// Codes, numbers, dates and category names get the width of their widest
+// value: a postal code is eight characters with its hyphen, the longest
+// category name ("ウイルスチェック") eight.
 constexpr Field kReserveFields[] = {
-    {1, -1, false, 17, u" "}, {2, -1, false, 6, u"　"}, {3, -1, false, 4, u"　"},
+    {1, -1, false, 17, u" "}, {2, -1, false, 8, u"　"}, {3, -1, false, 4, u"　"},
     {4, -1, false, 13, u" "}, {5, -1, true, 7, u"　"},  {6, -1, false, 8, u" "},
     {7, 8, true, 25, u"　"},  {9, -1, true, 5, u"　"},  {10, -1, true, 6, u"　"},
 };
 constexpr Field kOwnerFields[] = {
-    {1, -1, false, 15, u" "}, {2, -1, true, 20, u"　"}, {3, -1, false, 7, u" "},
+    {1, -1, false, 15, u" "}, {2, -1, true, 20, u"　"}, {3, -1, false, 8, u" "},
     {-1, -1, false, 2, u" "}, {4, 5, true, 30, u"　"},  {6, -1, true, 2, u"　"},
 };
 constexpr Field kOwnerPetFields[] = {
-    {1, -1, false, 15, u" "}, {2, -1, true, 20, u"　"}, {3, -1, false, 7, u" "}, {-1, -1, false, 2, u" "},
+    {1, -1, false, 15, u" "}, {2, -1, true, 20, u"　"}, {3, -1, false, 8, u" "}, {-1, -1, false, 2, u" "},
     {4, 5, true, 25, u"　"},  {6, -1, true, 5, u"　"},  {7, -1, true, 6, u"　"}, {10, -1, true, 2, u"　"},
 };
 
@@ -67,10 +70,9 @@ QString Umeji(const QString& text, int width, const QString& fill)
 QString List_Header(const QString& kind)
 {
     const QString owner_start = QStringLiteral("  No  電話番号") + Blanks(7) + QStringLiteral("飼主名") +
-                                Blanks(34) + QStringLiteral("郵便番号") + kNarrowBlank +
-                                QStringLiteral("住所");
+                                Blanks(34) + QStringLiteral("郵便番号") + Blanks(2) + QStringLiteral("住所");
     if (kind == kKindReserve) {
-        return QStringLiteral("  No 日時") + Blanks(13) + QStringLiteral("内容") + Blanks(8) +
+        return QStringLiteral("  No 日時") + Blanks(13) + QStringLiteral("内容") + Blanks(12) +
                QStringLiteral("状況　　電話番号") + Blanks(5) + QStringLiteral("飼主名　　　　郵番") +
                Blanks(4) + QStringLiteral("住所") + QString(23, kWideBlank.front()) +
                QStringLiteral("動物種　　ペット名　　");

@@ -25,6 +25,8 @@ namespace {
 
 const QString kWarning = QStringLiteral("警告");
 const QString kReceiptLayout = QStringLiteral("MEISAI.PRP");
+// After the history's message, when the receipt list was asked for and not printed.
+const QString kReceiptNotPrinted = QStringLiteral("領収書リストは印刷できませんでした。");
 
 }  // namespace
 
@@ -128,7 +130,9 @@ QString Form3::Meisai_Output_Control(const QString& mode)
 
     if (written != ReceiptOutput::Done)
         return {};
-    if (outputs.first() == ReceiptOutput::Done && mode == QLatin1String("List"))
+    if (mode != QLatin1String("List"))
+        return Message_Get(QStringLiteral("N000-006"), QString());
+    if (outputs.first() == ReceiptOutput::Done)
         return Message_Get(QStringLiteral("N000-005"), QString());
-    return Message_Get(QStringLiteral("N000-006"), QString());
+    return Message_Get(QStringLiteral("N000-006"), QString()) + kReceiptNotPrinted;
 }

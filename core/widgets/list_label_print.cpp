@@ -73,6 +73,13 @@ void List_Page_Start(const QString& title, const QString& header)
     PR_PlayReport();
 }
 
+// A line of a label from its place in the cell to the cell's inner edges,
+// shrunk and then cut so that it never runs into the next label.
+void Label_Line(double x1, double y1, double x, double y, const QString& text)
+{
+    PR_OutputFit(x1 + x, y1 + y, x1 + kLabelWidth - kLabelInset, y1 + kLabelHeight - kLabelInset, text);
+}
+
 void Label_Draw(int frame, const OwnerRec& owner, const PetRec& pet)
 {
     const int n = print_pos.label_count;
@@ -85,13 +92,13 @@ void Label_Draw(int frame, const OwnerRec& owner, const PetRec& pet)
     PR_SetFont(QStringLiteral("ＭＳ ゴシック"), 0);
     PR_SetFontSize(kLabelFontSize, 0);
     if (owner.found != 0) {
-        PR_Output(x1 + 10, y1 + 10, QStringLiteral("〒") + Post_Format(QString(owner.owner_post).remove(QLatin1Char('-'))));
-        PR_Output(x1 + 20, y1 + 15, owner.owner_addr1);
-        PR_Output(x1 + 20, y1 + 20, owner.owner_addr2);
-        PR_Output(x1 + 20, y1 + 25, owner.owner_name + QStringLiteral("　様"));
+        Label_Line(x1, y1, 10, 10, QStringLiteral("〒") + Post_Format(owner.owner_post));
+        Label_Line(x1, y1, 20, 15, owner.owner_addr1);
+        Label_Line(x1, y1, 20, 20, owner.owner_addr2);
+        Label_Line(x1, y1, 20, 25, owner.owner_name + QStringLiteral("　様"));
     }
     if (pet.found != 0)
-        PR_Output(x1 + 20, y1 + 30, pet.pet_name + QStringLiteral("　ちゃん"));
+        Label_Line(x1, y1, 20, 30, pet.pet_name + QStringLiteral("　ちゃん"));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "platform/fatal_error.h"
 #include "platform/msgbox.h"
 #include "platform/widgets/accessible_names.h"
+#include "platform/widgets/print_dialog_texts.h"
 
+#include <QGridLayout>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +14,8 @@
 #include <memory>
 
 namespace {
+
+constexpr int kTitleBarButtons = 120;  // the window icon and three buttons beside a title
 
 QMessageBox::Icon Box_Icon(MsgIcon icon)
 {
@@ -45,6 +49,20 @@ QMessageBox::StandardButton Standard_Button(MsgResult answer)
     return QMessageBox::Ok;
 }
 
+// A title bar cuts a title wider than its box ("印刷サイズ…います。"): the box
+// is made as wide as its title in a bold title-bar font.
+void Fit_Title(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont title_font = box.font();
+    title_font.setBold(true);
+    const int width = QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
+
 MsgResult Show_Box(const MsgBoxRequest& request)
 {
     // Texts break their lines with CR LF, as Windows boxes show them.
@@ -67,6 +85,7 @@ MsgResult Show_Box(const MsgBoxRequest& request)
         break;
     }
     box.setDefaultButton(Standard_Button(MsgBox_Default_Answer(request)));
+    Fit_Title(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MsgResult::Yes;
@@ -117,5 +136,6 @@ bool Qt_Japanese_Install()
         !QCoreApplication::installTranslator(translator.get()))
         return false;
     translator.release()->setParent(QCoreApplication::instance());  // lives as long as the application
+    QCoreApplication::installTranslator(new PrintDialogTexts(QCoreApplication::instance()));
     return true;
 }

@@ -18,5 +18,6 @@ public:
 void MsgBox_Widgets_Install();
 
 // Loads Qt's own Japanese translation, so that its standard dialogs and buttons
-// speak Japanese like the rest of the program. False when it is not installed.
+// speak Japanese like the rest of the program, and the print dialog's texts it
+// lacks. False when it is not installed.
 bool Qt_Japanese_Install();

@@ -1,12 +1,12 @@
 #include "platform/widgets/printer_settings.h"
 
 #include "platform/text_file.h"
+#include "platform/widgets/print_system.h"
 
 #include <QFile>
 #include <QHash>
 #include <QPageSize>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QStringList>
 
 namespace {
@@ -33,6 +33,13 @@ std::optional<QList<double>> Numbers(const QString& text, qsizetype count)
 QString Number(double value)
 {
     return QString::number(value, 'g', 10);
+}
+
+constexpr double kSameMm = 0.1;
+
+bool Near(double a, double b)
+{
+    return qAbs(a - b) < kSameMm;
 }
 
 }  // namespace
@@ -95,6 +102,16 @@ void Printer_Setting_Write(const QString& path, const PrinterSetting& setting)
     File_Write_Atomic(path, Printer_Setting_Format(setting).toUtf8());
 }
 
+bool Printer_Setting_Same(const PrinterSetting& a, const PrinterSetting& b)
+{
+    const QMarginsF& m = a.margins_mm;
+    const QMarginsF& n = b.margins_mm;
+    return a.printer == b.printer && a.output_file == b.output_file && a.orientation == b.orientation &&
+           Near(a.paper_mm.width(), b.paper_mm.width()) && Near(a.paper_mm.height(), b.paper_mm.height()) &&
+           Near(m.left(), n.left()) && Near(m.top(), n.top()) && Near(m.right(), n.right()) &&
+           Near(m.bottom(), n.bottom());
+}
+
 PrinterSetting Printer_Setting_From(const QPrinter& printer)
 {
     PrinterSetting setting;
@@ -141,7 +158,7 @@ PrinterSetting Printer_Setting_On_Paper(const PrinterSetting& setting, const QSi
 
 QString Printer_Setting_Printer(const PrinterSetting& setting)
 {
-    if (!setting.printer.isEmpty() && QPrinterInfo::availablePrinterNames().contains(setting.printer))
+    if (!setting.printer.isEmpty() && Print_System_Printers().contains(setting.printer))
         return setting.printer;
-    return QPrinterInfo::defaultPrinterName();
+    return Print_System_Default_Printer();
 }

@@ -31,6 +31,10 @@ std::optional<PrinterSetting> Printer_Setting_Read(const QString& path);
 // Ends the program with the file error when the file cannot be written.
 void Printer_Setting_Write(const QString& path, const PrinterSetting& setting);
 
+// True when the two lead to the same printer or file and lay the page out
+// alike (paper and margins within a tenth of a millimetre); paper names may differ.
+bool Printer_Setting_Same(const PrinterSetting& a, const PrinterSetting& b);
+
 // What the printer dialog chose, and the same put back on a printer.
 PrinterSetting Printer_Setting_From(const QPrinter& printer);
 void Printer_Setting_Apply(const PrinterSetting& setting, QPrinter& printer);
@@ -41,6 +45,6 @@ QPageLayout Printer_Setting_Page_Layout(const PrinterSetting& setting);
 // when wider than high, the margins kept.
 PrinterSetting Printer_Setting_On_Paper(const PrinterSetting& setting, const QSizeF& paper_mm);
 
-// The printer the setting prints on: its own when the system has it, else the
-// default one; empty when the system has no printer.
+// The printer the setting prints on: its own when the print system has it,
+// else the default one; empty when the system has no printer.
 QString Printer_Setting_Printer(const PrinterSetting& setting);

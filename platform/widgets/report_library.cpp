@@ -2,15 +2,21 @@
 
 #include "platform/msgbox.h"
 #include "platform/text_file.h"
+#include "platform/widgets/print_dialog.h"
+#include "platform/widgets/print_system.h"
 #include "platform/widgets/printer_settings.h"
 #include "platform/widgets/report_layout.h"
 #include "platform/widgets/report_page.h"
+#include "platform/widgets/report_text_fit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
-#include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <cmath>
 #include <optional>
 
@@ -20,9 +26,12 @@ constexpr double kLibraryUnitMm = 0.1;
 constexpr double kPointsPerLibraryUnit = 72.0 / 254.0;  // a point is 0.3528 mm
 constexpr int kNotStarted = 11;
 constexpr int kFailed = 1;
+constexpr int kNoticeMs = 10000;  // how long a status bar shows where a printout went
+const QString kWarning = QStringLiteral("警告");
 
 struct Document {
     QString name;
+    QPointer<QWidget> window;  // the window that prints, for its status bar
     PrinterSetting setting;
     bool picture = false;  // a one-page document for a picture file
     QString picture_path;
@@ -51,12 +60,6 @@ Library& library()
 std::optional<Document>& doc()
 {
     return library().doc;
-}
-
-bool Qt_Print_Dialog(QWidget* window, QPrinter& printer)
-{
-    QPrintDialog dialog(&printer, window);
-    return dialog.exec() == QDialog::Accepted;
 }
 
 void Reset_Drawing(Document& d)
@@ -116,26 +119,51 @@ QString Next_Pdf_File(const QString& folder)
     }
 }
 
-int Print_Pages(const Document& d)
+// The path when no file is there, else the first free "name (2).pdf", "name (3).pdf" … beside it.
+QString Free_File_Name(const QString& path)
 {
-    if (d.pages.isEmpty())
-        return 0;
+    if (!QFile::exists(path))
+        return path;
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int n = 2;; ++n) {
+        const QString free = info.dir().filePath(info.completeBaseName() + QStringLiteral(" (") +
+                                                 QString::number(n) + QLatin1Char(')') + suffix);
+        if (!QFile::exists(free))
+            return free;
+    }
+}
+
+// Shows the text in the status bar of the printing window, or of the nearest
+// window under it that has one.
+void Notice(QWidget* window, const QString& text)
+{
+    for (QWidget* w = window; w; w = w->parentWidget()) {
+        if (auto* bar = w->window()->findChild<QStatusBar*>()) {
+            bar->showMessage(text, kNoticeMs);
+            return;
+        }
+    }
+}
+
+// Draws the pages into a PDF file.
+int Paint_Pages(const Document& d, const QString& file)
+{
     // A page drawn from a layout or picture with a size goes on that paper.
     auto page_setting = [&](const ReportPage& page) {
         return page.paper_mm.isEmpty() ? d.setting : Printer_Setting_On_Paper(d.setting, page.paper_mm);
     };
     QPrinter printer(QPrinter::HighResolution);
-    Printer_Setting_Apply(page_setting(d.pages.first()), printer);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageLayout(Printer_Setting_Page_Layout(page_setting(d.pages.first())));
+    printer.setFullPage(true);
     printer.setDocName(d.name);
     printer.setCreator(QStringLiteral("Zolvaro"));
-    if (const QString folder = qEnvironmentVariable(kPrintToPdfVariable); !folder.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(Next_Pdf_File(folder));
-    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         MsgBox(d.name + QStringLiteral("ができませんでした。"), MsgButtons::Ok, MsgIcon::Exclamation,
-               QStringLiteral("警告"));
+               kWarning);
         return kFailed;
     }
     const QPointF origin(d.setting.margins_mm.left(), d.setting.margins_mm.top());
@@ -151,6 +179,51 @@ int Print_Pages(const Document& d)
         Report_Page_Paint(painter, d.pages[i], origin);
     }
     return painter.end() ? 0 : kFailed;
+}
+
+// Hands the pages to the setting's printer (the default one when the system
+// no longer has it) as a PDF job.
+int Print_On_Printer(const Document& d)
+{
+    const QString printer = Printer_Setting_Printer(d.setting);
+    if (printer.isEmpty()) {
+        MsgBox(QStringLiteral("プリンターが見つかりません。プリンターの設定を確認して下さい。"),
+               MsgButtons::Ok, MsgIcon::Exclamation, kWarning);
+        return kFailed;
+    }
+    const QTemporaryDir spool;
+    const QString file = spool.filePath(QStringLiteral("job.pdf"));
+    if (const int painted = Paint_Pages(d, file); painted != 0)
+        return painted;
+    const QSizeF paper = d.pages.first().paper_mm.isEmpty() ? d.setting.paper_mm : d.pages.first().paper_mm;
+    if (!Print_System_Submit(PrintJob{printer, file, d.name, paper}).isEmpty()) {
+        MsgBox(QStringLiteral("プリンター「") + printer +
+                   QStringLiteral("」が印刷を受け付けませんでした。プリンターの設定を確認して下さい。"),
+               MsgButtons::Ok, MsgIcon::Exclamation, kWarning);
+        return kFailed;
+    }
+    if (!d.setting.printer.isEmpty() && printer != d.setting.printer)
+        Notice(d.window, QStringLiteral("プリンター「") + d.setting.printer +
+                             QStringLiteral("」が見つからないため、既定のプリンター「") + printer +
+                             QStringLiteral("」で印刷しました。"));
+    return 0;
+}
+
+int Print_Pages(const Document& d)
+{
+    if (d.pages.isEmpty())
+        return 0;
+    if (const QString folder = qEnvironmentVariable(kPrintToPdfVariable); !folder.isEmpty())
+        return Paint_Pages(d, Next_Pdf_File(folder));
+    if (d.setting.output_file.isEmpty())
+        return Print_On_Printer(d);
+    // A printout never replaces an earlier one.
+    const QString file = Free_File_Name(d.setting.output_file);
+    const int painted = Paint_Pages(d, file);
+    if (painted == 0)
+        Notice(d.window,
+               QStringLiteral("「") + QDir::toNativeSeparators(file) + QStringLiteral("」に印刷しました。"));
+    return painted;
 }
 
 int Write_Picture(const Document& d)
@@ -177,15 +250,24 @@ ReportItem Free_Text(const Document& d, const QRectF& rect, const QString& text)
 
 }  // namespace
 
-int PR_PrinterSetupDlg(QWidget* window)
+int PR_PrinterSetupDlg(QWidget* window, const QString& setup_title)
 {
     Library& lib = library();
     QPrinter printer(QPrinter::HighResolution);
     Printer_Setting_Apply(lib.setting, printer);
-    const bool confirmed = lib.dialog ? lib.dialog(window, printer) : Qt_Print_Dialog(window, printer);
+    const PrinterSetting shown = Printer_Setting_From(printer);
+    const bool confirmed =
+        lib.dialog ? lib.dialog(window, printer) : Print_Dialog_Exec(window, printer, setup_title);
     if (!confirmed)
         return 0;
-    lib.setting = Printer_Setting_From(printer);
+    // A dialog confirmed as it opened leaves the setting as it was, byte for
+    // byte; the default printer it opened on stays "the default printer".
+    PrinterSetting chosen = Printer_Setting_From(printer);
+    if (Printer_Setting_Same(chosen, shown))
+        return 1;
+    if (lib.setting.printer.isEmpty() && chosen.printer == shown.printer)
+        chosen.printer.clear();
+    lib.setting = chosen;
     return 1;
 }
 
@@ -210,16 +292,25 @@ int PR_GetPrinterDC()
     return reachable ? 1 : 0;
 }
 
-int PR_StartDC(QWidget*, int dc, const QString& document_name, int)
+int PR_SetPaper(double width_mm, double height_mm)
+{
+    if (width_mm <= 0 || height_mm <= 0)
+        return kFailed;
+    library().setting = Printer_Setting_On_Paper(library().setting, QSizeF(width_mm, height_mm));
+    return 0;
+}
+
+int PR_StartDC(QWidget* window, int dc, const QString& document_name, int)
 {
     doc().reset();
     if (dc == 0) {
         MsgBox(QStringLiteral("プリンターが見つかりません。プリンターの設定を確認して下さい。"),
-               MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("警告"));
+               MsgButtons::Ok, MsgIcon::Exclamation, kWarning);
         return kNotStarted;
     }
     Document d;
     d.name = document_name;
+    d.window = window;
     d.setting = library().setting;
     doc() = std::move(d);
     return 0;
@@ -329,6 +420,17 @@ int PR_OutputFormat(double x1, double y1, double x2, double y2, const QString& t
     ReportItem item = Free_Text(*doc(), To_Mm(*doc(), x1, y1, x2, y2), text);
     item.align = format == 1 ? ReportAlign::Center : format == 2 ? ReportAlign::Right : ReportAlign::Left;
     item.wrap = true;
+    return Draw(item);
+}
+
+int PR_OutputFit(double x1, double y1, double x2, double y2, const QString& text)
+{
+    if (!doc())
+        return kFailed;
+    ReportItem item = Free_Text(*doc(), To_Mm(*doc(), x1, y1, x2, y2), text);
+    const FittedText fitted = Report_Text_Fit(text, item.font, item.rect.size(), false);
+    item.text = fitted.text;
+    item.font.points = fitted.points;
     return Draw(item);
 }
 

@@ -24,14 +24,26 @@ class QWidget;
 // 10 when no document was started; every other failure is a small non-zero
 // value. Calls that need a document or a layout do nothing without one.
 
-// The printer dialog on the current settings; non-zero when confirmed.
-int PR_PrinterSetupDlg(QWidget* window);
+// The printer dialog on the current settings; non-zero when confirmed. A
+// dialog confirmed without a change leaves the settings as they were. With a
+// set-up title it is a set-up dialog (that title, confirmed with OK).
+int PR_PrinterSetupDlg(QWidget* window, const QString& setup_title = {});
 int PR_SavePrinterSetting(const QString& path);
 // A file that is missing or cannot be read makes the defaults current.
 int PR_LoadPrinterSetting(const QString& path);
+// Puts the current settings on a paper of width × height mm, landscape when
+// wider than high; the printer and margins are kept.
+int PR_SetPaper(double width_mm, double height_mm);
 // Non-zero when the current settings lead to a printer or a file.
 int PR_GetPrinterDC();
-// Starts a document for the printer; the mode is accepted as it is.
+// Starts a document for the printer; the mode is accepted as it is. The
+// document goes, when it ends, to the settings' output file (never over an
+// earlier one: "name (2).pdf" … beside it) or as a job to the settings'
+// printer, the default one when the system no longer has it. A job the
+// printer refuses is told with the printer's name and makes PR_EndDoc fail;
+// the file a document went to and a printer put in for a missing one are
+// shown in the status bar of the window (or of the nearest window under it
+// that has one).
 int PR_StartDC(QWidget* window, int dc, const QString& document_name, int mode);
 // Starts a one-page document for a picture file of width × height library units.
 int PR_StartMetaFile(QWidget* window, int width, int height);
@@ -52,6 +64,9 @@ int PR_PlayReport();
 int PR_Output(double x, double y, const QString& text);
 // format: 0 left, 1 centre, 2 right.
 int PR_OutputFormat(double x1, double y1, double x2, double y2, const QString& text, int format);
+// Draws the text in the rectangle, each of its lines on one line, as a field
+// without wrap is fitted: the font shrinks, then what still does not fit is cut.
+int PR_OutputFit(double x1, double y1, double x2, double y2, const QString& text);
 int PR_Box(double x1, double y1, double x2, double y2);
 int PR_Bitmap(const QString& path, double x1, double y1, double x2, double y2);
 // Draws a picture file made by PR_StartMetaFile into the rectangle and puts

@@ -61,7 +61,7 @@ TEST(ConsentForm, TheElevenFieldsInTheirOrder)
     pet.pet_birthday = QStringLiteral("20150304");
     const QList<ConsentField> expected = {
         {"current_date", "2024.01.06"}, {"doui_bun", "同意します\r\n"}, {"hos_name", "さくら動物病院　殿"},
-        {"owner_name", "山田太郎"},     {"owner_postal", "〒1234567"},  {"owner_addr1", "東京都港区"},
+        {"owner_name", "山田太郎"},     {"owner_postal", "〒123-4567"}, {"owner_addr1", "東京都港区"},
         {"owner_addr2", "1-2-3"},       {"owner_tel1", "03-1234-5678"}, {"pet_name", "ポチ２"},
         {"pet_animal_k", "犬"},         {"pet_birthday", "2015.03.04"},
     };
@@ -71,4 +71,21 @@ TEST(ConsentForm, TheElevenFieldsInTheirOrder)
 
     pet.pet_birthday.clear();
     EXPECT_EQ(Consent_Form_Fields(owner, pet, QString(), QString(), QString()).last().text, QString());
+}
+
+TEST(ConsentForm, APostalCodeOfSevenDigitsTakesItsHyphenAndAnyOtherPrintsAsStored)
+{
+    const struct {
+        const char* stored;
+        const char* printed;
+    } cases[] = {{"1000001", "〒100-0001"}, {"100-0001", "〒100-0001"}, {"12-34", "〒12-34"}, {"", "〒"}};
+    for (const auto& c : cases) {
+        OwnerRec owner;
+        owner.owner_post = QString::fromUtf8(c.stored);
+        const QList<ConsentField> fields =
+            Consent_Form_Fields(owner, PetRec(), QString(), QString(), QString());
+        EXPECT_EQ(fields.value(4),
+                  (ConsentField{QStringLiteral("owner_postal"), QString::fromUtf8(c.printed)}))
+            << c.stored;
+    }
 }

@@ -69,15 +69,20 @@ TEST(Umeji, PadsWithTheFillAndCutsToTheWidth)
     EXPECT_EQ(Umeji(QStringLiteral("a"), 4, QStringLiteral("xy")), QStringLiteral("axyx"));
 }
 
-TEST(ListLines, AReservationLineSpans149ColumnsUnderItsHeader)
+TEST(ListLines, AReservationLineSpans153ColumnsUnderItsHeader)
 {
     const QString header = List_Header(kKindReserve);
-    EXPECT_EQ(header.size(), 92);
-    EXPECT_EQ(Columns(header), 149);
+    EXPECT_EQ(header.size(), 96);
+    EXPECT_EQ(Columns(header), 153);
     const QString line = List_Line(kKindReserve, Reserve_Row());
-    EXPECT_EQ(Columns(line), 149);
-    EXPECT_TRUE(line.startsWith(QStringLiteral("0001 2024.03.15-10:30 狂犬病ワクチ予約　　03-1234-5678 ")));
-    EXPECT_FALSE(line.contains(QStringLiteral("狂犬病ワクチン")));
+    EXPECT_EQ(Columns(line), 153);
+    EXPECT_TRUE(
+        line.startsWith(QStringLiteral("0001 2024.03.15-10:30 狂犬病ワクチン　予約　　03-1234-5678 ")));
+    QStringList longest = Reserve_Row();
+    longest[2] = QStringLiteral("ウイルスチェック");
+    longest[6] = QStringLiteral("105-0011");
+    EXPECT_TRUE(List_Line(kKindReserve, longest).contains(QStringLiteral("ウイルスチェック予約")));
+    EXPECT_TRUE(List_Line(kKindReserve, longest).contains(QStringLiteral("105-0011")));
     EXPECT_TRUE(line.contains(QStringLiteral("ヤマダ太郎")));                  // widened, the kana joined
     EXPECT_TRUE(line.contains(QStringLiteral("東京都港区芝公園４－２－８")));  // address 1 and 2 as one
     const struct {
@@ -98,20 +103,22 @@ TEST(ListLines, AReservationLineSpans149ColumnsUnderItsHeader)
 TEST(ListLines, OwnerAndOwnerAndPetLinesUnderTheirHeaders)
 {
     const QString owner_header = List_Header(kKindOwner);
-    EXPECT_EQ(owner_header.size(), 118);
+    EXPECT_EQ(owner_header.size(), 119);
     QStringList owner = Owner_Pet_Row();
     owner[6] = QStringLiteral("印刷");
     const QString owner_line = List_Line(kKindOwner, owner);
-    EXPECT_EQ(Columns(owner_line), 134);
+    EXPECT_EQ(Columns(owner_line), 135);
     EXPECT_TRUE(owner_line.startsWith(QStringLiteral("0012  03-1234-5678   山田太郎")));
     EXPECT_EQ(Column_Of(owner_line, QStringLiteral("1050011")),
               Column_Of(owner_header, QStringLiteral("郵便番号")));
     EXPECT_EQ(Column_Of(owner_line, QStringLiteral("港区")), Column_Of(owner_header, QStringLiteral("住所")));
     EXPECT_TRUE(owner_line.endsWith(QStringLiteral("印刷")));
+    owner[3] = QStringLiteral("150-0001");  // eight characters with the hyphen
+    EXPECT_TRUE(List_Line(kKindOwner, owner).contains(QStringLiteral("150-0001  港区")));
 
     const QString header = List_Header(kKindOwnerPet);
     const QString line = List_Line(kKindOwnerPet, Owner_Pet_Row());
-    EXPECT_EQ(Columns(line), 146);
+    EXPECT_EQ(Columns(line), 147);
     EXPECT_TRUE(header.startsWith(owner_header.left(owner_header.indexOf(QStringLiteral("住所")) + 2)));
     EXPECT_EQ(Column_Of(line, QStringLiteral("港区１－２")), Column_Of(header, QStringLiteral("住所")));
     EXPECT_EQ(Column_Of(line, QStringLiteral("ネコ")), Column_Of(header, QStringLiteral("動物種")));

@@ -62,6 +62,25 @@ QStringList PrintCapture::files() const
     return paths;
 }
 
+FakePrintSystem::FakePrintSystem()
+{
+    previous_ = Print_System_Set(PrintSystem{
+        [this] { return printers; },
+        [this] { return printers.value(0); },
+        [this](const PrintJob& job) {
+            if (job.printer == kRefusingPrinter)
+                return QStringLiteral("Destination \"%1\" is not accepting jobs.").arg(job.printer);
+            jobs.append({job.printer, Pdf_Text(job.pdf_file)});
+            return QString();
+        },
+    });
+}
+
+FakePrintSystem::~FakePrintSystem()
+{
+    Print_System_Set(previous_);
+}
+
 QString Pdf_Text(const QString& path, int page)
 {
     QStringList arguments{QStringLiteral("-layout")};

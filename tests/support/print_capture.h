@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/print_system.h"
 #include "tests/support/qt_print.h"
 
 #include <QImage>
@@ -33,6 +34,24 @@ private:
     QTemporaryDir dir_;
     QList<std::function<bool(QPrinter&)>> answers_;
     int dialogs_ = 0;
+};
+
+// A stand-in print system: the printers "PDF_A4" (the default) and
+// kRefusingPrinter, whose queue refuses every job. Accepted jobs are kept
+// with the text of their PDF files.
+inline const QString kRefusingPrinter = QStringLiteral("PDF_B5");
+class FakePrintSystem {
+public:
+    FakePrintSystem();
+    ~FakePrintSystem();
+    FakePrintSystem(const FakePrintSystem&) = delete;
+    FakePrintSystem& operator=(const FakePrintSystem&) = delete;
+
+    QStringList printers{QStringLiteral("PDF_A4"), kRefusingPrinter};
+    QList<QPair<QString, QString>> jobs;  // printer, text
+
+private:
+    PrintSystem previous_;
 };
 
 // What pdftotext reads from the file, normalised to NFKC.

@@ -7,6 +7,7 @@
 #include "platform/widgets/colors.h"
 #include "platform/widgets/printer_settings.h"
 #include "platform/widgets/report_layout.h"
+#include "platform/widgets/report_library.h"
 #include "tests/accounting/windows/accounting_window_fixture.h"
 #include "tests/support/print_capture.h"
 
@@ -194,6 +195,25 @@ private slots:
         QCOMPARE(Receipt_Names(), (QStringList{kReceiptName, second}));
         QVERIFY(Picture_Texts(second).contains(QStringLiteral("20240501-140310")));
         QVERIFY(!Picture_Texts(second).contains(QStringLiteral("調整割引金額 \\-500")));
+    }
+
+    void aReceiptThePrinterRefusesIsToldAndItsPictureStillWritten()
+    {
+        qunsetenv(kPrintToPdfVariable);
+        FakePrintSystem system;
+        PrinterSetting refusing = Printer_Setting_Default();
+        refusing.printer = kRefusingPrinter;
+        Printer_Setting_Write(home_->file(QStringLiteral("PR_MEISAI.PRI")), refusing);
+        auto bill = Shown_Bill();
+        Bill_Row_Set(*bill, 1, Shown_Line_Default());
+        MsgBoxRecorder boxes;
+        QTest::mouseClick(bill->put[2], Qt::LeftButton);
+        QCOMPARE(boxes.prompts().size(), 1);
+        QVERIFY(boxes.prompts().first().contains(QStringLiteral("「PDF_B5」")));
+        QCOMPARE(bill->StatusBar1_Panel1->text(),
+                 QStringLiteral("N000-006 領収書を履歴に出力しました。領収書リストは印刷できませんでした。"));
+        QCOMPARE(Receipt_Names().size(), 1);
+        QVERIFY(system.jobs.isEmpty());
     }
 
     void aReceiptAtMidnightMovesIntoTheNextDay()

@@ -55,7 +55,7 @@ private slots:
         // The postal code in its field.
         const auto layout = Report_Layout_Read(Dist_File(kConsentLayout));
         QVERIFY(layout);
-        const PdfWord word = Pdf_Word(Pdf_Words(pdf), QStringLiteral("〒1234567"));
+        const PdfWord word = Pdf_Word(Pdf_Words(pdf), QStringLiteral("〒123-4567"));
         QVERIFY(!word.text.isEmpty());
         QVERIFY(layout->field(QStringLiteral("owner_postal"))
                     ->rect.adjusted(-0.1, -0.1, 0.1, 0.1)

@@ -186,3 +186,32 @@ TEST_F(ListLabelPrintTest, ALabelShowsPostalCodeAddressNameAndPetWithinItsLinePi
     EXPECT_FALSE(Pdf_Ink_Near(sheet, kLabelMarginLeft, kLabelMarginTop + 20));
     EXPECT_FALSE(Pdf_Ink_Near(sheet, kLabelMarginLeft + 40, kLabelMarginTop + kLabelHeight));
 }
+
+TEST_F(ListLabelPrintTest, LongLinesShrinkAndAreCutInsideTheirLabelAndOddPostalCodesPrintAsStored)
+{
+    OwnerRec left = Owner(QStringLiteral("12-34"), QStringLiteral("山田太郎"));
+    left.owner_addr1 = QString(40, QChar(u'港'));
+    OwnerRec right = Owner(QStringLiteral("1000001"), QString(40, QChar(u'森')));
+    right.owner_addr2 = QStringLiteral("Ａ") + QString(39, QChar(u'丁'));
+    Label_Print(QStringLiteral("open"), 1, nullptr, {}, {});
+    Label_Print(QStringLiteral("output"), 1, nullptr, left, Pet(QString(40, QChar(u'ポ'))));
+    Label_Print(QStringLiteral("output"), 1, nullptr, right, {});
+    Label_Print(QStringLiteral("close"), 1, nullptr, {}, {});
+
+    const QString pdf = Only_File();
+    const QString text = Pdf_Text(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("〒12-34")));
+    EXPECT_TRUE(text.contains(QStringLiteral("〒100-0001")));
+    const QList<PdfWord> words = Pdf_Words(pdf);
+    ASSERT_FALSE(words.isEmpty());
+    for (const PdfWord& word : words) {
+        const int column = word.mm.left() < kLabelMarginLeft + kLabelWidth ? 0 : 1;
+        const double cell_left = kLabelMarginLeft + column * kLabelWidth;
+        EXPECT_GE(word.mm.left(), cell_left) << word.text.toStdString();
+        EXPECT_LE(word.mm.right(), cell_left + kLabelWidth) << word.text.toStdString();
+        EXPECT_GE(word.mm.top(), kLabelMarginTop) << word.text.toStdString();
+        EXPECT_LE(word.mm.bottom(), kLabelMarginTop + kLabelHeight) << word.text.toStdString();
+    }
+    // Shrunk first: more than the 13 characters of the full size stand on the line.
+    EXPECT_GT(Pdf_Word(words, QStringLiteral("港港港")).text.size(), 20);
+}

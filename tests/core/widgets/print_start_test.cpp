@@ -64,18 +64,47 @@ TEST_F(PrintStartTest, TheFirstPrintAsksForTheSetUpAndKeepsIt)
     PR_AbortDoc();
 }
 
-TEST_F(PrintStartTest, ACancelledSetUpStillPrintsAndIsAskedAgain)
+TEST_F(PrintStartTest, ACancelledSetUpPrintsNothingSaysNothingMoreAndIsAskedAgain)
 {
     capture.cancel();
-    EXPECT_LE(Print_Start(nullptr, print_settings[6], kPrintModePrint), 10);
-    EXPECT_FALSE(QFile::exists(Settings_File(6)));
-    EXPECT_TRUE(Pdf_Text(Print_Line(QStringLiteral("ラベル"))).contains(QStringLiteral("ラベル")));
+    EXPECT_GT(Print_Start(nullptr, print_settings[2], kPrintModePrint), 10);
+    EXPECT_FALSE(QFile::exists(Settings_File(2)));
+    EXPECT_EQ(boxes.boxes().size(), 1);                      // only the question before the set-up
+    EXPECT_NE(PR_Output(100, 100, QStringLiteral("x")), 0);  // no document was started
+    EXPECT_TRUE(capture.files().isEmpty());
 
     capture.cancel();
-    EXPECT_LE(Print_Start(nullptr, print_settings[6], kPrintModePrint), 10);
+    EXPECT_GT(Print_Start(nullptr, print_settings[6], kPrintModePrint), 10);
     EXPECT_EQ(boxes.boxes().size(), 2);
     EXPECT_EQ(capture.dialogs(), 2);
-    PR_AbortDoc();
+}
+
+TEST_F(PrintStartTest, AFirstSetUpOpensOnThePaperOfItsPrintout)
+{
+    const struct {
+        int entry;
+        int mode;
+        QSizeF paper_mm;  // portrait
+        QPageLayout::Orientation orientation;
+    } cases[] = {
+        {0, kPrintModePrint, {182, 257}, QPageLayout::Portrait},
+        {2, kPrintModePrint, {182, 257}, QPageLayout::Landscape},
+        {5, kPrintModeSetup, {100, 148}, QPageLayout::Portrait},
+        {6, kPrintModeSetup, {210, 297}, QPageLayout::Portrait},
+    };
+    for (const auto& c : cases) {
+        QPageLayout shown;
+        capture.confirm([&](QPrinter& printer) { shown = printer.pageLayout(); });
+        Print_Start(nullptr, print_settings[c.entry], c.mode);
+        PR_AbortDoc();
+        const QSizeF paper = shown.pageSize().size(QPageSize::Millimeter);
+        EXPECT_NEAR(paper.width(), c.paper_mm.width(), 0.5) << c.entry;
+        EXPECT_NEAR(paper.height(), c.paper_mm.height(), 0.5) << c.entry;
+        EXPECT_EQ(shown.orientation(), c.orientation) << c.entry;
+        const auto saved = Printer_Setting_Read(Settings_File(c.entry));
+        ASSERT_TRUE(saved) << c.entry;
+        EXPECT_NEAR(saved->paper_mm.width(), c.paper_mm.width(), 0.5) << c.entry;
+    }
 }
 
 TEST_F(PrintStartTest, AnUnreadableSettingsFileCountsAsMissing)

@@ -113,6 +113,9 @@ private slots:
         const QString text = Pdf_Text(pdf);
         QCOMPARE(text.count(QStringLiteral("2025年1月5日")), 2);
         QCOMPARE(text.count(QStringLiteral("2012.03.15")), 2);
+        const QImage page = Pdf_Page_Image(pdf, 1);  // B5, whatever the A4 of the printer setting
+        QVERIFY2(qAbs(page.width() - 1820) <= 2 && qAbs(page.height() - 2570) <= 2,
+                 qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
     }
 
     // The pet's next combination-vaccine day is read when the certificate

@@ -70,6 +70,16 @@ private slots:
         QVERIFY(clinic->boxes.prompts().isEmpty());
     }
 
+    void anOwnerListPrintsPostalCodesWhole()
+    {
+        Add_Search_Owner(QStringLiteral("03-1111"), QStringLiteral("山田太郎"), QStringLiteral("150-0001"));
+        auto window = Shown_Search_Window();
+        window->page[2]->setText(QStringLiteral("1"));
+        QTest::mouseClick(window->Option1[2], Qt::LeftButton);
+        window->Command4->click();
+        QVERIFY(Pdf_Text(capture->files().value(0)).contains(QStringLiteral("150-0001")));
+    }
+
     void aReservationListCarriesItsTitleAndEndsInsideThePage()
     {
         Add_Search_Owner(QStringLiteral("03-1111"), QStringLiteral("山田太郎"));
@@ -84,8 +94,7 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("2024年*月*の日程")));
         QVERIFY(text.contains(QStringLiteral("日時")));
         QVERIFY(text.contains(QStringLiteral("2024.03.15-10:30")));
-        QVERIFY(text.contains(QStringLiteral("狂犬病ワクチ")));
-        QVERIFY(!text.contains(QStringLiteral("狂犬病ワクチン")));
+        QVERIFY(text.contains(QStringLiteral("狂犬病ワクチン")));  // the category name whole
         const QList<PdfWord> words = Pdf_Words(pdf);
         const PdfWord pet = Pdf_Word(words, QStringLiteral("ポチ"));
         QVERIFY(!pet.text.isEmpty());
