@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int32_t kExifIfdTag = 34665;
+// Bytes of a value that lies elsewhere turned into its text, whatever its count.
 constexpr int kTextLimit = 61;
 constexpr int kEntrySize = 12;
 constexpr int kPointerSize = 4;  // the next directory's offset after the entries
@@ -19,6 +20,16 @@ const QString kOutOfRange = QStringLiteral("Subscript out of range");
 QString Latin1_Text(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes);
+}
+
+// A byte's value in decimal digits, without a temporary text.
+void Decimal_Append(QString& digits, uint8_t value)
+{
+    if (value >= 100)
+        digits += QLatin1Char('0' + value / 100);
+    if (value >= 10)
+        digits += QLatin1Char('0' + value / 10 % 10);
+    digits += QLatin1Char('0' + value % 10);
 }
 
 }  // namespace
@@ -158,6 +169,9 @@ void clsExifReader::ReadIfd(qint64 position)
 {
     bool in_exif = false;
     QSet<qint64> visited;
+    // Directories may overlap; the walk reads no more entries than the file
+    // holds side by side.
+    const qint64 entry_limit = file_bytes.size() / kEntrySize;
     while (true) {
         visited.insert(position);
         // A directory whose entries or next pointer run past the end of the
@@ -172,6 +186,9 @@ void clsExifReader::ReadIfd(qint64 position)
         }
         if (!whole && !Continue_After({9, kOutOfRange}))
             return;
+        const qint64 entries_left = entry_limit - tag_table.size();
+        const bool limit_reached = n >= entries_left;
+        n = std::min(n, entries_left);
 
         const qsizetype base = tag_table.size();
         tag_table.resize(base + n);
@@ -183,6 +200,8 @@ void clsExifReader::ReadIfd(qint64 position)
                     return;
             }
         }
+        if (limit_reached)
+            return;
 
         next_ifd_offset = whole && !in_exif ? static_cast<int32_t>(Bytes_At(position + 2 + kEntrySize * n, 4)) : 0;
         if (next_ifd_offset != 0 && visited.contains(tiff_pos + next_ifd_offset))
@@ -249,9 +268,8 @@ void clsExifReader::Read_Entry(qint64 e, ExifTagRec& rec)
 QVariant clsExifReader::Value_Elsewhere(const ExifTagRec& rec, int unit) const
 {
     const qint64 start = tiff_pos + rec.data_offset;
-    const qint64 wanted = rec.tag_type == 5 || rec.tag_type == 10 ? 8
-                           : rec.tag_type == 2 || rec.tag_type == 7 ? std::min<qint64>(rec.tag_count, kTextLimit)
-                                                                    : rec.tag_count;
+    const qint64 wanted =
+        rec.tag_type == 5 || rec.tag_type == 10 ? 8 : std::min<qint64>(rec.tag_count, kTextLimit);
     if (Bytes_Available(start) < wanted)
         throw WalkError{9, kOutOfRange};
 
@@ -269,8 +287,9 @@ QVariant clsExifReader::Value_Elsewhere(const ExifTagRec& rec, int unit) const
         // Single bytes in decimal, joined; big-endian shorts from the last byte to the first.
         const bool reversed = unit == 2 && !IsIntelOrder();
         QString digits;
+        digits.reserve(3 * wanted);
         for (qint64 i = 0; i < wanted; ++i)
-            digits += QString::number(static_cast<uint8_t>(file_bytes[start + (reversed ? wanted - 1 - i : i)]));
+            Decimal_Append(digits, static_cast<uint8_t>(file_bytes[start + (reversed ? wanted - 1 - i : i)]));
         return digits;
     }
     }
