@@ -115,7 +115,7 @@ public:
     {
         auto name = quoted();
         auto points = number();
-        if (!name || !points || *points <= 0)
+        if (!name || !points || !(*points > 0 && *points <= kReportLargestPoints))
             return std::nullopt;
         return ReportFont{*name, *points};
     }

@@ -83,6 +83,9 @@ TEST(ReportLayoutFormat, RefusesALineThatDoesNotFitAndNamesIt)
         QStringLiteral("field a 1 2 3 4 font \"ＭＳ 明朝\""),       // font without size
         QStringLiteral("field a 1 2 3 4 bold"),                     // unknown option
         QStringLiteral("font \"ＭＳ 明朝\" 0"),                     // no size
+        QStringLiteral("font \"ＭＳ 明朝\" 1000000"),               // larger than the largest
+        QStringLiteral("field a 1 2 3 4 font \"x\" 1000.5"),        // the same in a field
+        QStringLiteral("font \"ＭＳ 明朝\" nan"),                   // no number
         QStringLiteral("size 297"),                                 // no height
         QStringLiteral("image 1 2 3 4"),                            // no file
         QStringLiteral("field a 1 2 3 4\nfield a 5 6 7 8"),         // the same field twice
@@ -103,6 +106,7 @@ TEST(ReportLayoutFormat, RefusesALineThatDoesNotFitAndNamesIt)
     EXPECT_EQ(error, QStringLiteral("line 2: line 1 2 3 4 with b"));
     EXPECT_TRUE(
         Report_Layout_Parse(QStringLiteral("line 1 2 3 4 with a\nfield a 1 2 3 4")));  // field after the line
+    EXPECT_TRUE(Report_Layout_Parse(QStringLiteral("font \"ＭＳ 明朝\" 1000")));
 }
 
 TEST(PrinterSettingFormat, WritesAndReadsEveryValue)
