@@ -128,6 +128,32 @@ TEST(PrinterSettingFormat, WritesAndReadsEveryValue)
     EXPECT_EQ(Printer_Setting_Read(home.file(QStringLiteral("PR_DOUI.PRI"))), setting);
 }
 
+TEST(PrinterSettingFormat, NamesHoldingPlaceholdersAreWrittenAsTheyAre)
+{
+    TempHome home;
+    const QString path = home.file(QStringLiteral("PR_MEISAI.PRI"));
+    const struct {
+        const char* printer;
+        const char* output;
+        const char* paper;
+    } cases[] = {
+        {"", "/tmp/receipt%1.pdf", "A4"},
+        {"Laser %9", "", "A4"},
+        {"", "", "%10 %1%2"},
+        {"100%", "/tmp/%L1.pdf", "%%1"},
+    };
+    for (const auto& c : cases) {
+        PrinterSetting setting;
+        setting.printer = QString::fromUtf8(c.printer);
+        setting.output_file = QString::fromUtf8(c.output);
+        setting.paper_name = QString::fromUtf8(c.paper);
+        setting.margins_mm = QMarginsF(7.5, 0, 0, 10);
+        Printer_Setting_Write(path, setting);
+        EXPECT_EQ(Printer_Setting_Read(path), setting) << c.printer << c.output << c.paper;
+        EXPECT_TRUE(Read_File(path).endsWith("\nmargins=7.5 0 0 10\n")) << c.printer << c.output << c.paper;
+    }
+}
+
 TEST(PrinterSettingFormat, AFileThatCannotBeReadIsNoSetting)
 {
     const QStringList bad = {
