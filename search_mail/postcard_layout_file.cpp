@@ -116,10 +116,13 @@ DmFile Dm_File_Parse(const QStringList& lines)
 
 std::optional<DmFile> Dm_File_Read(const QString& path)
 {
-    const std::optional<QStringList> lines = Text_File_Read_Lines(path);
+    qsizetype stand_in_line = 0;
+    const std::optional<QStringList> lines = Text_File_Read_Lines(path, nullptr, &stand_in_line);
     if (!lines)
         return std::nullopt;
-    return Dm_File_Parse(*lines);
+    DmFile file = Dm_File_Parse(*lines);
+    file.stand_in_line = stand_in_line;
+    return file;
 }
 
 void Dm_Layout_Load(const DmFile& file, const std::array<QString, kDmKindCount>& data_texts)

@@ -38,7 +38,8 @@ struct DmFileItem {
 struct DmFile {
     std::optional<bool> stamp;  // absent when the file has no such line
     std::optional<bool> postal;
-    QList<DmFileItem> items;  // in file order
+    QList<DmFileItem> items;      // in file order
+    qsizetype stand_in_line = 0;  // the first line read with "〓" for bytes the code page cannot read
 };
 
 // The switch and item lines of a file's lines. A switch is on only when the
