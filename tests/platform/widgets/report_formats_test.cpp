@@ -70,6 +70,20 @@ TEST(ReportLayoutFormat, ReadsEveryKindOfItemWithItsOptions)
     EXPECT_EQ(Report_Layout_Format(*again), Report_Layout_Format(*layout));
 }
 
+TEST(ReportLayoutFormat, AFontWithoutANameKeepsItsSize)
+{
+    for (const QString& line : {QStringLiteral("field a 1 2 3 4 font \"\" 20"),
+                                QStringLiteral("text 1 2 3 4 \"a\" font \"\" 7.5")}) {
+        const auto layout = Report_Layout_Parse(line);
+        ASSERT_TRUE(layout) << line.toStdString();
+        const auto again = Report_Layout_Parse(Report_Layout_Format(*layout));
+        ASSERT_TRUE(again) << line.toStdString();
+        EXPECT_EQ(again->items[0].font.name, QString()) << line.toStdString();
+        EXPECT_EQ(again->items[0].font.points, layout->items[0].font.points) << line.toStdString();
+        EXPECT_GT(again->items[0].font.points, 0) << line.toStdString();
+    }
+}
+
 TEST(ReportLayoutFormat, RefusesALineThatDoesNotFitAndNamesIt)
 {
     const QStringList bad = {
@@ -93,6 +107,10 @@ TEST(ReportLayoutFormat, RefusesALineThatDoesNotFitAndNamesIt)
         QStringLiteral("line 1 2 3 4 color #12345"),                // a digit short
         QStringLiteral("line 1 2 3 4 with nothing"),                // no such field
         QStringLiteral("field a 1 2 3 4\nfield b 1 2 3 4 with a"),  // a field with a field
+        QStringLiteral("line 1 2 3 4 text \"a\""),                  // a text on anything but a field
+        QStringLiteral("box 1 2 3 4 text \"a\""),
+        QStringLiteral("text 1 2 3 4 \"a\" text \"b\""),
+        QStringLiteral("image 1 2 3 4 \"a.png\" text \"b\""),
     };
     for (const QString& text : bad) {
         QString error;
