@@ -28,7 +28,7 @@ QByteArray Jpeg_Around(const QByteArray& tiff_body)
 }
 
 // One directory of as many BYTE values as it can hold, every one of them the
-// whole data area after it.
+// whole data area after it; the last one is the date taken the album asks for.
 QByteArray Shared_Values_File()
 {
     constexpr int kEntries = 65535;
@@ -36,8 +36,8 @@ QByteArray Shared_Values_File()
     const int data_bytes = kFileBytes - kTiffStart - data_at;
     QByteArray body = Little_Endian(kEntries, 2);
     for (int i = 0; i < kEntries; ++i)
-        body += Little_Endian(100 + i % 1000, 2) + Little_Endian(1, 2) + Little_Endian(data_bytes, 4) +
-                Little_Endian(data_at, 4);
+        body += Little_Endian(i + 1 < kEntries ? 100 + i % 1000 : 36867, 2) + Little_Endian(1, 2) +
+                Little_Endian(data_bytes, 4) + Little_Endian(data_at, 4);
     body += Little_Endian(0, 4);
     body += QByteArray(data_bytes, '\x7B');
     return Jpeg_Around(body);
@@ -69,7 +69,7 @@ void Exif_Read(benchmark::State& state, const QByteArray& bytes)
     for (auto _ : state) {
         clsExifReader reader;
         reader.picFile(path);
-        benchmark::DoNotOptimize(reader.Tag(36867));
+        benchmark::DoNotOptimize(reader.Tag(36867).toString());
         tags = reader.Tag(0).toInt();
     }
     state.counters["tags"] = tags;
