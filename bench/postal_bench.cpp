@@ -48,6 +48,26 @@ void BM_PostalLookUp(benchmark::State& state)
 }
 BENCHMARK(BM_PostalLookUp)->Unit(benchmark::kMicrosecond);
 
+// 80,000 lines of one code: a town name whose "（" stays open over all of
+// them (argument 1), or as many ordinary lines of their own codes (0).
+void BM_PostalListOpenTownName(benchmark::State& state)
+{
+    const bool open = state.range(0) == 1;
+    QStringList lines;
+    for (int i = 0; i < 80000; ++i) {
+        const QString code =
+            open ? QStringLiteral("9000001") : QStringLiteral("9%1").arg(i, 6, 10, QLatin1Char('0'));
+        lines << QStringLiteral(
+                     "47201,\"900  \",\"%1\",\"ｵｷﾅﾜｹﾝ\",\"ﾅﾊｼ\",\"ﾖｷﾞ\",\"沖縄県\",\"那覇市\","
+                     "\"字（%2番地、\",0,0,0,0,0,0")
+                     .arg(code)
+                     .arg(i);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Ken_All_Parse(lines));
+}
+BENCHMARK(BM_PostalListOpenTownName)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)

@@ -32,13 +32,15 @@ QList<QStringList> Data_Lines_Read(const QString& file, QChar separator, int fie
 {
     QList<QStringList> result;
     const QString path = app_path + file;
-    const auto lines = Text_File_Read_Lines(path);
+    qsizetype stand_in_line = 0;
+    const auto lines = Text_File_Read_Lines(path, nullptr, &stand_in_line);
     if (!lines) {
         // Taken as empty, the table would be written over the file at the exit.
         if (QFileInfo::exists(path))
             File_Access_Error(path);
         return result;
     }
+    Cp932_Stand_In_Tell(path, stand_in_line);
     for (const QString& line : *lines) {
         if (line.startsWith(QLatin1Char('*')))
             continue;

@@ -47,7 +47,8 @@ extern std::array<HolidayRec, kHolidayCount> holidays;
 
 // Every table entry emptied, then the file's lines loaded from entry 0.
 // A missing file leaves the table empty; one that is there but cannot be
-// read ends the program (FatalError).
+// read ends the program (FatalError). Bytes the code page cannot read come in
+// as "〓", and the user is told the first line that held them.
 void Schedule_Data_Read();
 void Holiday_Data_Read();
 // The files rewritten whole from the tables (through a temporary file). A

@@ -16,6 +16,7 @@
 #include "core/records.h"
 #include "core/settings_store.h"
 #include "platform/clock.h"
+#include "platform/fatal_error.h"
 #include "platform/msgbox.h"
 #include "platform/program_folder.h"
 #include "platform/single_instance.h"
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -112,9 +114,19 @@ void Globals_Init()
 
 void App_End()
 {
-    Schedule_Data_Write();
-    Holiday_Data_Write();
-    DB_Ini_Write();
-    DB_Close();
+    // A step that fails does not keep the later ones from running; the
+    // failures are reported together at the end.
+    std::optional<FatalError> failure;
+    for (void (*step)() : {Schedule_Data_Write, Holiday_Data_Write, DB_Ini_Write, DB_Close}) {
+        try {
+            step();
+        } catch (const FatalError& error) {
+            failure = failure ? FatalError(failure->number(),
+                                           failure->text() + QLatin1Char('\n') + Fatal_Error_Text(error))
+                              : error;
+        }
+    }
     instance_guard.reset();
+    if (failure)
+        throw *failure;
 }

@@ -24,7 +24,9 @@ inline const QString kAlreadyRunningMessage = QStringLiteral("既に起動され
 bool Main(StartupWindows& windows);
 void Globals_Init();
 // Writes the data files and "DB.ini", releases the database and lets another
-// instance start.
+// instance start. Every step runs even when one before it fails; the failures
+// are then thrown as one FatalError (the first one's number, each one's text
+// on a line of its own).
 void App_End();
 // The program's trace point; it keeps no log.
 void Log_Write(const QString& text);

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int32_t kExifIfdTag = 34665;
+// Bytes of a value that lies elsewhere turned into its text, whatever its count.
 constexpr int kTextLimit = 61;
 constexpr int kEntrySize = 12;
 constexpr int kPointerSize = 4;  // the next directory's offset after the entries
@@ -19,6 +20,31 @@ const QString kOutOfRange = QStringLiteral("Subscript out of range");
 QString Latin1_Text(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes);
+}
+
+// The size of one value of the type; 0 for a type without values.
+int Unit_Size(int32_t type)
+{
+    switch (type) {
+    case 1: case 2: case 6: case 7: return 1;
+    case 3: case 8: return 2;
+    case 4: case 9: return 4;
+    case 5: case 10: return 8;
+    default: return 0;
+    }
+}
+
+// True when the value lies in the entry's four value bytes.
+bool Fits_In_Entry(const ExifTagRec& rec)
+{
+    const int unit = Unit_Size(rec.tag_type);
+    return unit < 8 && static_cast<qint64>(rec.tag_count) * unit <= 4;
+}
+
+// The bytes read of a value that lies elsewhere.
+qint64 Bytes_Read_Elsewhere(const ExifTagRec& rec)
+{
+    return rec.tag_type == 5 || rec.tag_type == 10 ? 8 : std::min<qint64>(rec.tag_count, kTextLimit);
 }
 
 }  // namespace
@@ -63,9 +89,12 @@ QVariant clsExifReader::Tag(int32_t ExifTag)
     }
     if (ExifTag == 0)
         return tag_table.isEmpty() ? QVariant() : QVariant(static_cast<int>(tag_table.size()));
-    for (const ExifTagRec& rec : tag_table) {
-        if (rec.tag_id == ExifTag)
-            return rec.tag_value;
+    for (ExifTagRec& rec : tag_table) {
+        if (rec.tag_id != ExifTag)
+            continue;
+        if (!rec.tag_value.isValid())
+            rec.tag_value = Value_Of(rec);
+        return rec.tag_value;
     }
     return QVariant();
 }
@@ -158,6 +187,9 @@ void clsExifReader::ReadIfd(qint64 position)
 {
     bool in_exif = false;
     QSet<qint64> visited;
+    // Directories may overlap; the walk reads no more entries than the file
+    // holds side by side.
+    const qint64 entry_limit = file_bytes.size() / kEntrySize;
     while (true) {
         visited.insert(position);
         // A directory whose entries or next pointer run past the end of the
@@ -172,6 +204,9 @@ void clsExifReader::ReadIfd(qint64 position)
         }
         if (!whole && !Continue_After({9, kOutOfRange}))
             return;
+        const qint64 entries_left = entry_limit - tag_table.size();
+        const bool limit_reached = n >= entries_left;
+        n = std::min(n, entries_left);
 
         const qsizetype base = tag_table.size();
         tag_table.resize(base + n);
@@ -183,6 +218,8 @@ void clsExifReader::ReadIfd(qint64 position)
                     return;
             }
         }
+        if (limit_reached)
+            return;
 
         next_ifd_offset = whole && !in_exif ? static_cast<int32_t>(Bytes_At(position + 2 + kEntrySize * n, 4)) : 0;
         if (next_ifd_offset != 0 && visited.contains(tiff_pos + next_ifd_offset))
@@ -203,37 +240,20 @@ void clsExifReader::Read_Entry(qint64 e, ExifTagRec& rec)
     rec.tag_type = static_cast<int32_t>(Bytes_At(e + 2, 2));
     rec.tag_count = static_cast<int32_t>(Bytes_At(e + 4, 4));
 
-    int unit = 0;
-    switch (rec.tag_type) {
-    case 1: case 2: case 6: case 7: unit = 1; break;
-    case 3: case 8: unit = 2; break;
-    case 4: case 9: unit = 4; break;
-    case 5: case 10: unit = 8; break;
-    default: return;
-    }
-
-    const bool fits = unit < 8 && static_cast<qint64>(rec.tag_count) * unit <= 4;
-    if (fits) {
-        switch (rec.tag_type) {
-        case 1: case 6:
-            rec.tag_value = PadLeft(QString::number(Bytes_At(e + 8, 4), 16).toUpper(), 8, QLatin1Char('0'));
-            break;
-        case 2: case 7:
-            rec.tag_value = Latin1_Text(file_bytes.mid(e + 8, 4));
-            break;
-        case 3: case 8:
-            rec.tag_value = static_cast<int>(Bytes_At(e + 8, 2) + Bytes_At(e + 10, 2));
-            break;
-        default:
-            rec.tag_value = static_cast<int32_t>(Bytes_At(e + 8, 4));
-            break;
-        }
-    } else {
+    const int unit = Unit_Size(rec.tag_type);
+    if (unit == 0)
+        return;
+    qint64 value_pos = e + 8;
+    if (!Fits_In_Entry(rec)) {
         rec.data_offset = static_cast<int32_t>(Bytes_At(e + 8, 4));
-        rec.tag_value = Value_Elsewhere(rec, unit);
+        value_pos = tiff_pos + rec.data_offset;
+        if (Bytes_Available(value_pos) < Bytes_Read_Elsewhere(rec))
+            throw WalkError{9, kOutOfRange};
     }
+    rec.value_pos = value_pos;
 
     if (rec.tag_id == kExifIfdTag) {
+        rec.tag_value = Value_Of(rec);
         bool ok = rec.tag_value.typeId() == QMetaType::Int;
         qlonglong offset = ok ? rec.tag_value.toInt() : 0;
         if (!ok && rec.tag_value.typeId() == QMetaType::QString)
@@ -246,31 +266,41 @@ void clsExifReader::Read_Entry(qint64 e, ExifTagRec& rec)
     }
 }
 
-QVariant clsExifReader::Value_Elsewhere(const ExifTagRec& rec, int unit) const
+QVariant clsExifReader::Value_Of(const ExifTagRec& rec) const
 {
-    const qint64 start = tiff_pos + rec.data_offset;
-    const qint64 wanted = rec.tag_type == 5 || rec.tag_type == 10 ? 8
-                           : rec.tag_type == 2 || rec.tag_type == 7 ? std::min<qint64>(rec.tag_count, kTextLimit)
-                                                                    : rec.tag_count;
-    if (Bytes_Available(start) < wanted)
-        throw WalkError{9, kOutOfRange};
+    const qint64 at = rec.value_pos;
+    if (at < 0)
+        return QVariant();
+    if (Fits_In_Entry(rec)) {
+        switch (rec.tag_type) {
+        case 1: case 6:
+            return PadLeft(QString::number(Bytes_At(at, 4), 16).toUpper(), 8, QLatin1Char('0'));
+        case 2: case 7:
+            return Latin1_Text(file_bytes.mid(at, 4));
+        case 3: case 8:
+            return static_cast<int>(Bytes_At(at, 2) + Bytes_At(at + 2, 2));
+        default:
+            return static_cast<int32_t>(Bytes_At(at, 4));
+        }
+    }
 
+    const qint64 wanted = Bytes_Read_Elsewhere(rec);
     switch (rec.tag_type) {
     case 5: case 10:
-        return QStringLiteral("%1/%2").arg(static_cast<int32_t>(Bytes_At(start, 4)))
-            .arg(static_cast<int32_t>(Bytes_At(start + 4, 4)));
+        return QStringLiteral("%1/%2").arg(static_cast<int32_t>(Bytes_At(at, 4)))
+            .arg(static_cast<int32_t>(Bytes_At(at + 4, 4)));
     case 2: case 7: {
-        QByteArray text = file_bytes.mid(start, wanted);
+        QByteArray text = file_bytes.mid(at, wanted);
         if (text.endsWith('\0'))
             text.chop(1);
         return Latin1_Text(text);
     }
     default: {
         // Single bytes in decimal, joined; big-endian shorts from the last byte to the first.
-        const bool reversed = unit == 2 && !IsIntelOrder();
+        const bool reversed = Unit_Size(rec.tag_type) == 2 && !IsIntelOrder();
         QString digits;
         for (qint64 i = 0; i < wanted; ++i)
-            digits += QString::number(static_cast<uint8_t>(file_bytes[start + (reversed ? wanted - 1 - i : i)]));
+            digits += QString::number(static_cast<uint8_t>(file_bytes[at + (reversed ? wanted - 1 - i : i)]));
         return digits;
     }
     }

@@ -12,11 +12,14 @@ struct ExifTagRec {
     int32_t tag_type = 0;
     int32_t tag_count = 0;
     int32_t data_offset = 0;  // set only when the value lies outside the entry
-    QVariant tag_value;       // text, number or empty
+    qint64 value_pos = -1;    // where the value's bytes lie in the file; -1: no value
+    QVariant tag_value;       // text, number or empty; turned from its bytes when first asked for
 };
 
 // Reads the Exif tags of a JPEG file: IFD0, the directories chained after
-// it, then the Exif sub-directory. Reads and never writes.
+// it, then the Exif sub-directory. Reads and never writes. A value's place
+// is checked as its entry is read; its text or number is made only when the
+// tag is asked for, so a file of many entries costs no more than its size.
 class clsExifReader {
 public:
     // The file to read; taken only when it exists and its name ends in "g" or "G".
@@ -42,7 +45,7 @@ private:
     void ReadIfd(qint64 position);
     bool Continue_After(const WalkError& error) const;
     void Read_Entry(qint64 e, ExifTagRec& rec);
-    QVariant Value_Elsewhere(const ExifTagRec& rec, int unit) const;
+    QVariant Value_Of(const ExifTagRec& rec) const;
 
     uint32_t Bytes_At(qint64 position, int count) const;  // in the file's byte order
     qint64 Bytes_Available(qint64 position) const;  // the zero byte after the file included

@@ -55,9 +55,10 @@ QString Line_Too_Short(qsizetype line, qsizetype fields)
            kNothingChanged;
 }
 
-bool Paren_Open(const QString& town)
+// How many more "（" than "）" the text holds.
+qsizetype Parens_Open(const QString& text)
 {
-    return town.count(QChar(u'（')) > town.count(QChar(u'）'));
+    return text.count(QChar(u'（')) - text.count(QChar(u'）'));
 }
 
 void Schema_Create(const QSqlDatabase& db)
@@ -134,7 +135,7 @@ KenAllList Ken_All_Parse(const QStringList& lines)
     KenAllList list;
     QList<KenAllRow>& rows = list.rows;
     rows.reserve(lines.size());
-    bool town_goes_on = false;
+    qsizetype open_parens = 0;  // how many "（" the last entry's town name leaves open
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty())
             continue;
@@ -142,14 +143,16 @@ KenAllList Ken_All_Parse(const QStringList& lines)
         if (fields.size() < kKenAllFields)
             return {{}, Line_Too_Short(i + 1, fields.size())};
         KenAllRow row{fields[0].left(2), fields[2], fields[6], fields[7], fields[8]};
-        if (town_goes_on && rows.last().zip7 == row.zip7) {
+        const qsizetype parens = Parens_Open(row.chomei_kanji);
+        if (open_parens > 0 && rows.last().zip7 == row.zip7) {
             rows.last().chomei_kanji += row.chomei_kanji;
+            open_parens += parens;
         } else {
             if (row.chomei_kanji == kNoTownListed)
                 row.chomei_kanji = QStringLiteral("");
             rows.append(std::move(row));
+            open_parens = parens;
         }
-        town_goes_on = Paren_Open(rows.last().chomei_kanji);
     }
     return list;
 }

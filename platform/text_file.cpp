@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include "platform/fatal_error.h"
+#include "platform/msgbox.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -27,10 +28,32 @@ QFileDevice::FileError Save_Atomic(const QString& path, const QByteArray& bytes,
 
 }  // namespace
 
-QString Cp932_Decode(const QByteArray& bytes)
+QString Cp932_Decode(const QByteArray& bytes, bool* stood_in)
 {
-    QStringDecoder decoder(kCodePage);
-    return decoder.decode(bytes);
+    if (stood_in)
+        *stood_in = false;
+    if (std::optional<QString> text = Cp932_Decode_Strict(bytes))
+        return *text;
+    // Character by character: a lead byte and a trail byte are one character.
+    auto in = [](char byte, uint8_t first, uint8_t last) {
+        return static_cast<uint8_t>(byte) >= first && static_cast<uint8_t>(byte) <= last;
+    };
+    QString text;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const bool lead = in(bytes[i], 0x81, 0x9F) || in(bytes[i], 0xE0, 0xFC);
+        const bool pair =
+            lead && i + 1 < bytes.size() && (in(bytes[i + 1], 0x40, 0x7E) || in(bytes[i + 1], 0x80, 0xFC));
+        const qsizetype length = pair ? 2 : 1;
+        if (const std::optional<QString> character = Cp932_Decode_Strict(bytes.mid(i, length))) {
+            text += *character;
+        } else {
+            text += QChar(kCp932StandIn);
+            if (stood_in)
+                *stood_in = true;
+        }
+        i += length;
+    }
+    return text;
 }
 
 std::optional<QString> Cp932_Decode_Strict(const QByteArray& bytes)
@@ -95,16 +118,32 @@ QString Cp932_Round_Trip(const QString& text)
     return Cp932_Decode(Cp932_Encode(text));
 }
 
-std::optional<QStringList> Text_File_Read_Lines(const QString& path, QString* error)
+std::optional<QStringList> Text_File_Read_Lines(const QString& path, QString* error, qsizetype* stand_in_line)
 {
     const auto raw_lines = Text_File_Read_Raw_Lines(path, error);
     if (!raw_lines)
         return std::nullopt;
+    if (stand_in_line)
+        *stand_in_line = 0;
     QStringList lines;
     lines.reserve(raw_lines->size());
-    for (const QByteArray& line : *raw_lines)
-        lines << Cp932_Decode(line);
+    for (const QByteArray& line : *raw_lines) {
+        bool stood_in = false;
+        lines << Cp932_Decode(line, &stood_in);
+        if (stood_in && stand_in_line && *stand_in_line == 0)
+            *stand_in_line = lines.size();
+    }
     return lines;
+}
+
+void Cp932_Stand_In_Tell(const QString& path, qsizetype line)
+{
+    if (line == 0)
+        return;
+    MsgBox(QStringLiteral("「") + path +
+               QStringLiteral("」の%1行目に読めない文字があったため、「").arg(line) + QChar(kCp932StandIn) +
+               QStringLiteral("」に置き換えました。"),
+           MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("警告"));
 }
 
 std::optional<QList<QByteArray>> Text_File_Read_Raw_Lines(const QString& path, QString* error)

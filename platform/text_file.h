@@ -8,7 +8,15 @@
 
 // The program's text files are in code page 932 with CR LF line ends.
 
-QString Cp932_Decode(const QByteArray& bytes);
+// The code page's own stand-in "〓", which takes the place of what it cannot
+// read and is written back as it is.
+inline constexpr char16_t kCp932StandIn = u'\u3013';
+
+// Decodes the bytes; every byte sequence that is no code page 932 character
+// (a pair the code page leaves unassigned, a byte no character starts with, a
+// lead byte without its trail byte) becomes kCp932StandIn. stood_in (when
+// given) tells whether one did.
+QString Cp932_Decode(const QByteArray& bytes, bool* stood_in = nullptr);
 // Decodes strictly: nothing when a byte sequence is no code page 932 character.
 std::optional<QString> Cp932_Decode_Strict(const QByteArray& bytes);
 // Turns the look-alikes that input methods type into the code page's own forms:
@@ -26,8 +34,13 @@ QString Cp932_Round_Trip(const QString& text);
 
 // The lines of a file, split at CR LF, CR or LF; a final line end adds no line.
 // Empty when the file is missing or cannot be read; error (when given) then
-// gets the reason.
-std::optional<QStringList> Text_File_Read_Lines(const QString& path, QString* error = nullptr);
+// gets the reason. stand_in_line (when given) gets the number (from 1) of the
+// first line that held a byte sequence read as kCp932StandIn, or 0.
+std::optional<QStringList> Text_File_Read_Lines(const QString& path, QString* error = nullptr,
+                                                qsizetype* stand_in_line = nullptr);
+// Tells the user once, unless line is 0, that the file's line held a byte
+// sequence that was read as kCp932StandIn.
+void Cp932_Stand_In_Tell(const QString& path, qsizetype line);
 // The same lines as they are in the file, not decoded.
 std::optional<QList<QByteArray>> Text_File_Read_Raw_Lines(const QString& path, QString* error = nullptr);
 

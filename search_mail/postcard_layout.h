@@ -25,6 +25,12 @@ inline constexpr int kDmAlignLeft = 0;
 inline constexpr int kDmAlignRight = 1;
 inline constexpr int kDmAlignCenter = 2;
 
+// The largest place or size (twips, either sign) and font size (points) an
+// item may have: the editor shows it in whole pixels and whole-pixel font
+// sizes, and the printout takes the font.
+inline constexpr float kDmLargestTwips = 100000000;  // about 1.8 km
+inline constexpr float kDmLargestFontSize = 1000;
+
 struct DmRect {
     float top = 0;
     float left = 0;

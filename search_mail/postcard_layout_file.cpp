@@ -27,6 +27,24 @@ std::optional<double> Number(const QString& field)
     return value;
 }
 
+// A place or size the editor can show, in single precision.
+std::optional<float> Place_Number(const QString& field)
+{
+    const std::optional<double> value = Number(field);
+    if (!value || std::abs(*value) > kDmLargestTwips)
+        return std::nullopt;
+    return static_cast<float>(*value);
+}
+
+// A font size above 0 in single precision, up to the largest.
+std::optional<float> Font_Size(const QString& field)
+{
+    const std::optional<double> value = Number(field);
+    if (!value || *value <= 0 || *value > kDmLargestFontSize || static_cast<float>(*value) == 0)
+        return std::nullopt;
+    return static_cast<float>(*value);
+}
+
 std::optional<int> Whole_Number(const QString& field)
 {
     const std::optional<double> value = Number(field);
@@ -55,24 +73,23 @@ std::optional<DmFileItem> Item_Line(const QString& line, const QStringList& fiel
     if (fields.size() < (logo ? kLogoFields : kLabelFields))
         return std::nullopt;
     const std::optional<int> side = Whole_Number(fields[1]);
-    std::array<std::optional<double>, 4> place;
+    std::array<std::optional<float>, 4> place;
     for (std::size_t i = 0; i < place.size(); ++i)
-        place[i] = Number(fields[2 + static_cast<qsizetype>(i)]);
+        place[i] = Place_Number(fields[2 + static_cast<qsizetype>(i)]);
     if (!side || !place[0] || !place[1] || !place[2] || !place[3])
         return std::nullopt;
     item.side = *side;
-    item.place = {static_cast<float>(*place[0]), static_cast<float>(*place[1]), static_cast<float>(*place[2]),
-                  static_cast<float>(*place[3])};
+    item.place = {*place[0], *place[1], *place[2], *place[3]};
     if (logo) {
         item.picture_path = fields[8];
         return item;
     }
-    const std::optional<double> size = Number(fields[7]);
+    const std::optional<float> size = Font_Size(fields[7]);
     const std::optional<int> alignment = Whole_Number(fields[8]);
-    if (!size || *size <= 0 || !alignment || *alignment < kDmAlignLeft || *alignment > kDmAlignCenter)
+    if (!size || !alignment || *alignment < kDmAlignLeft || *alignment > kDmAlignCenter)
         return std::nullopt;
     item.look.font_name = fields[6];
-    item.look.font_size = static_cast<float>(*size);
+    item.look.font_size = *size;
     item.look.alignment = *alignment;
     if (item.kind == kDmKindFreeText)
         item.text = CrLf_Convert(After_Ninth_Comma(line));
@@ -99,10 +116,13 @@ DmFile Dm_File_Parse(const QStringList& lines)
 
 std::optional<DmFile> Dm_File_Read(const QString& path)
 {
-    const std::optional<QStringList> lines = Text_File_Read_Lines(path);
+    qsizetype stand_in_line = 0;
+    const std::optional<QStringList> lines = Text_File_Read_Lines(path, nullptr, &stand_in_line);
     if (!lines)
         return std::nullopt;
-    return Dm_File_Parse(*lines);
+    DmFile file = Dm_File_Parse(*lines);
+    file.stand_in_line = stand_in_line;
+    return file;
 }
 
 void Dm_Layout_Load(const DmFile& file, const std::array<QString, kDmKindCount>& data_texts)

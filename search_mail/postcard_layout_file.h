@@ -38,7 +38,8 @@ struct DmFileItem {
 struct DmFile {
     std::optional<bool> stamp;  // absent when the file has no such line
     std::optional<bool> postal;
-    QList<DmFileItem> items;  // in file order
+    QList<DmFileItem> items;      // in file order
+    qsizetype stand_in_line = 0;  // the first line read with "〓" for bytes the code page cannot read
 };
 
 // The switch and item lines of a file's lines. A switch is on only when the
@@ -47,8 +48,10 @@ struct DmFile {
 // writes are skipped: empty ones, other first fields, a kind that is not a
 // whole number 0 to 23, too few fields (a label line has ten, a logo line
 // nine), fields that are no numbers (read in the C locale), a side or
-// alignment that is no whole number, an alignment other than 0 to 2 and a
-// font size that is not above 0.
+// alignment that is no whole number, an alignment other than 0 to 2, a place
+// or size beyond kDmLargestTwips and a font size that is not above 0 in
+// single precision or is above kDmLargestFontSize. So a saved file reads back
+// whole.
 DmFile Dm_File_Parse(const QStringList& lines);
 // The file read and parsed; nothing when it is missing or cannot be read.
 std::optional<DmFile> Dm_File_Read(const QString& path);

@@ -79,14 +79,21 @@ std::optional<PrinterSetting> Printer_Setting_Parse(const QString& text)
 
 QString Printer_Setting_Format(const PrinterSetting& setting)
 {
+    // Joined, never through arg(), so that a "%1" in a name stays as it is.
     const QMarginsF& m = setting.margins_mm;
-    return QStringLiteral(
-               "printer=%1\noutput=%2\npaper=%3\npaper_size=%4 %5\norientation=%6\nmargins=%7 %8 %9 %10\n")
-        .arg(setting.printer, setting.output_file, setting.paper_name, Number(setting.paper_mm.width()),
-             Number(setting.paper_mm.height()),
-             setting.orientation == QPageLayout::Portrait ? kPortrait : kLandscape, Number(m.left()),
-             Number(m.top()), Number(m.right()))
-        .arg(Number(m.bottom()));
+    const QChar blank = QLatin1Char(' ');
+    const QStringList lines = {
+        QStringLiteral("printer=") + setting.printer,
+        QStringLiteral("output=") + setting.output_file,
+        QStringLiteral("paper=") + setting.paper_name,
+        QStringLiteral("paper_size=") + Number(setting.paper_mm.width()) + blank +
+            Number(setting.paper_mm.height()),
+        QStringLiteral("orientation=") +
+            (setting.orientation == QPageLayout::Portrait ? kPortrait : kLandscape),
+        QStringLiteral("margins=") + Number(m.left()) + blank + Number(m.top()) + blank + Number(m.right()) +
+            blank + Number(m.bottom()),
+    };
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 std::optional<PrinterSetting> Printer_Setting_Read(const QString& path)

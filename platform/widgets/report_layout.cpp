@@ -115,7 +115,7 @@ public:
     {
         auto name = quoted();
         auto points = number();
-        if (!name || !points || *points <= 0)
+        if (!name || !points || !(*points > 0 && *points <= kReportLargestPoints))
             return std::nullopt;
         return ReportFont{*name, *points};
     }
@@ -164,7 +164,7 @@ bool Read_Options(LineReader& reader, ReportItem& item)
             item.with_field = *name;
         } else if (*option == QLatin1String("text")) {
             auto text = reader.quoted();
-            if (!text)
+            if (!text || item.kind != ReportItem::Kind::Field)
                 return false;
             item.text = *text;
         } else if (*option == QLatin1String("wrap")) {
@@ -219,7 +219,7 @@ QString Item_Line(const ReportItem& item)
           << Number(item.rect.bottom());
     if (Text_Follows_Places(item.kind))
         parts << Quoted(item.text);
-    if (!item.font.name.isEmpty())
+    if (!item.font.name.isEmpty() || item.font.points > 0)
         parts << QStringLiteral("font") << Quoted(item.font.name) << Number(item.font.points);
     if (item.align != defaults.align)
         parts << QStringLiteral("align") << kAlignWords[static_cast<int>(item.align)];

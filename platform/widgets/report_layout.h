@@ -15,6 +15,10 @@
 enum class ReportAlign { Left, Center, Right };
 enum class ReportVAlign { Top, Middle, Bottom };
 
+// The largest font size a layout or picture may give, in points (a
+// character about 35 cm high); a larger one is refused like any bad line.
+inline constexpr double kReportLargestPoints = 1000;
+
 struct ReportFont {
     QString name;       // the Windows name ("ＭＳ ゴシック"); mapped when drawn
     double points = 0;  // 0: the layout's own font size

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -89,12 +90,38 @@ FittedText Report_Text_Fit(const QString& text, const ReportFont& font, const QS
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QSizeF size = size_mm * (kFitDpi / kMmPerInch);
-    double points = font.points;
-    for (;;) {
-        const Lines lines = Lay_Out(plain, Report_Font({font.name, points}), size, wrap);
-        const double smaller = std::max(kFitSmallestPoints, points - kFitStepPoints);
-        if (lines.complete || smaller >= points)
-            return {lines.lines.join(QLatin1Char('\n')), points};
-        points = smaller;
+    auto lay_out = [&](double points) {
+        return Lay_Out(plain, Report_Font({font.name, points}), size, wrap);
+    };
+    auto fitted = [](const Lines& lines, double points) {
+        return FittedText{lines.lines.join(QLatin1Char('\n')), points};
+    };
+
+    const Lines whole = lay_out(font.points);
+    if (whole.complete || font.points <= kFitSmallestPoints)
+        return fitted(whole, font.points);
+    // The sizes a step apart from the font's down to the smallest: the
+    // largest that fits is found by halving, as a smaller size never holds less.
+    auto points_at = [&](qint64 step) {
+        return std::max(kFitSmallestPoints, font.points - step * kFitStepPoints);
+    };
+    qint64 last = static_cast<qint64>(std::ceil((font.points - kFitSmallestPoints) / kFitStepPoints));
+    while (points_at(last) > kFitSmallestPoints)
+        ++last;
+    Lines best = lay_out(kFitSmallestPoints);
+    if (!best.complete)
+        return fitted(best, kFitSmallestPoints);
+    qint64 too_large = 0;
+    qint64 fits = last;
+    while (fits - too_large > 1) {
+        const qint64 middle = too_large + (fits - too_large) / 2;
+        Lines lines = lay_out(points_at(middle));
+        if (lines.complete) {
+            fits = middle;
+            best = std::move(lines);
+        } else {
+            too_large = middle;
+        }
     }
+    return fitted(best, points_at(fits));
 }

@@ -1,5 +1,6 @@
 #include "search_mail/windows/postcard_editor.h"
 
+#include "platform/text_file.h"
 #include "platform/widgets/file_dialog.h"
 #include "search_mail/postcard_layout_file.h"
 
@@ -43,6 +44,7 @@ bool Form12::Load_Layout(const QString& path)
         mnuPostal->setChecked(*file->postal);
     layout_file_ = path;
     Option2_Click();
+    Cp932_Stand_In_Tell(path, file->stand_in_line);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "platform/fatal_error.h"
 #include "platform/text_file.h"
+#include "tests/support/msgbox_recorder.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,44 @@ TEST(DataFiles, AFileThatIsThereButCannotBeReadEndsTheProgram)
         ASSERT_TRUE(QDir().mkpath(home.file(QString::fromLatin1(name))));
     EXPECT_THROW(Schedule_Data_Read(), FatalError);
     EXPECT_THROW(Holiday_Data_Read(), FatalError);
+}
+
+TEST(DataFiles, BytesTheCodePageCannotReadComeInAsItsStandInAndAreSavedAgain)
+{
+    const QByteArray unassigned("\x83\xBC");
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        int line;
+        void (*read)();
+        void (*write)();
+        QString (*name)();  // the text that held the bytes, as read
+    } cases[] = {
+        {"schedule.dat",
+         Cp932_Lines({QStringLiteral("PC1|9000|研修|2024/04/01|2024/04/01|09:00|10:00||")}) + "PC1|9000|" +
+             unassigned + "|2024/04/02|2024/04/02|09:00|10:00||\r\n",
+         2, Schedule_Data_Read, Schedule_Data_Write, [] { return schedules[1].subject; }},
+        {"holiday.dat",
+         Cp932_Lines(kHolidayComments + QStringList{QStringLiteral("01 01 0000 9999 0 0 祝日 元日")}) +
+             Cp932_Encode(QStringLiteral("05 03 0000 9999 0 0 祝日 ")) + unassigned + "\r\n",
+         5, Holiday_Data_Read, Holiday_Data_Write, [] { return holidays[1].name; }},
+    };
+    for (const auto& c : cases) {
+        TempHome home;
+        const QString path = home.file(QString::fromUtf8(c.file));
+        Write_File(path, c.bytes);
+        MsgBoxRecorder boxes;
+        c.read();
+        EXPECT_EQ(
+            boxes.prompts(),
+            QStringList{
+                QStringLiteral("「") + path +
+                QStringLiteral("」の%1行目に読めない文字があったため、「〓」に置き換えました。").arg(c.line)})
+            << c.file;
+        EXPECT_TRUE(c.name().endsWith(QStringLiteral("〓"))) << c.file;
+        EXPECT_NO_THROW(c.write()) << c.file;
+        EXPECT_TRUE(Read_File(path).contains("\x81\xAC")) << c.file;
+    }
 }
 
 TEST(ScheduleData, SeparatorsAndLineBreaksInTextsNeverDropAnEntry)

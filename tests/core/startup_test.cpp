@@ -1,6 +1,7 @@
 #include "core/startup.h"
 #include "core/app_state.h"
 #include "core/categories.h"
+#include "core/data_files.h"
 #include "core/db_access.h"
 #include "core/forms_state.h"
 #include "core/handover.h"
@@ -192,24 +193,49 @@ TEST(Startup, AnEmptyOrForeignDatabaseEndsStartUpWithTheEnginesErrorNamingTheFil
     }
 }
 
-TEST(Shutdown, AFailedStepEndsItBeforeTheDatabaseIsReleased)
+TEST(Shutdown, AFailedStepKeepsNoLaterStepFromRunningAndIsReported)
 {
-    TempHome home;
-    home.Open_Empty_Db();
-    // "DB.ini" cannot be written over a folder of that name.
-    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("DB.ini")));
-    EXPECT_THROW(App_End(), FatalError);
-    EXPECT_TRUE(DB_Is_Open());
+    const char* const files[] = {"schedule.dat", "holiday.dat", "DB.ini"};
+    for (const char* failing : files) {
+        TempHome home;
+        home.Open_Empty_Db();
+        // A file cannot be written over a folder of its name.
+        ASSERT_TRUE(QDir(home.path()).mkdir(QString::fromLatin1(failing)));
+        try {
+            App_End();
+            ADD_FAILURE() << failing << ": no error";
+        } catch (const FatalError& error) {
+            EXPECT_TRUE(error.text().contains(home.file(QString::fromLatin1(failing))))
+                << error.text().toStdString();
+        }
+        for (const char* written : files) {
+            if (written != failing) {
+                EXPECT_TRUE(QFileInfo(home.file(QString::fromLatin1(written))).isFile())
+                    << written << " after " << failing;
+            }
+        }
+        EXPECT_FALSE(DB_Is_Open()) << failing;
+    }
 }
 
-TEST(Shutdown, WritesTheSchedulesThenTheHolidaysThenDbIni)
+TEST(Shutdown, EveryFailedStepIsReportedOnItsOwnLine)
 {
     TempHome home;
     home.Open_Empty_Db();
-    // "holiday.dat" cannot be written over a folder of that name.
-    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("holiday.dat")));
-    EXPECT_THROW(App_End(), FatalError);
-    EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("schedule.dat"))).isFile());
-    EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("DB.ini"))));
-    EXPECT_TRUE(DB_Is_Open());
+    schedules[0].subject = QStringLiteral("😀");  // no code page 932 character
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("DB.ini")));
+    try {
+        App_End();
+        ADD_FAILURE() << "no error";
+    } catch (const FatalError& error) {
+        EXPECT_EQ(error.number(), kUnencodableText);
+        const QStringList lines = Fatal_Error_Text(error).split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2) << error.text().toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("5 「😀」"))) << lines[0].toStdString();
+        EXPECT_TRUE(lines[1].endsWith(home.file(QStringLiteral("DB.ini")) + QLatin1Char(')')))
+            << lines[1].toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("holiday.dat"))).isFile());
+    EXPECT_FALSE(DB_Is_Open());
+    schedules[0] = ScheduleRec{};
 }

@@ -99,6 +99,19 @@ QString Write_Jpeg(const TempHome& home, const QByteArray& bytes, const QString&
     return home.file(name);
 }
 
+// Directories 6 bytes apart, each of `entries` entries: each one's count is
+// followed by the next pointer of the directory 2 × entries before it.
+QByteArray Overlapping_Directories(const ExifFile& f, int directories, int entries)
+{
+    QByteArray tiff = QByteArray("II") + f.u16(42) + f.u32(8);
+    for (int slot = 0; slot < directories + 2 * entries; ++slot) {
+        const int owner = slot - 2 * entries;
+        const bool chained = owner >= 0 && owner + 1 < directories;
+        tiff += f.u16(entries) + f.u32(chained ? 8 + 6 * (owner + 1) : 0);
+    }
+    return QByteArray("\xFF\xD8\xFF\xE1\x00\x00" "Exif\0\0", 12) + tiff;
+}
+
 }  // namespace
 
 TEST(ExifReader, ReadsTheDateTakenThroughTheWholeWalkInBothByteOrders)
@@ -148,6 +161,44 @@ TEST(ExifReader, ValuesByType)
         EXPECT_FALSE(reader.Tag(8).isValid());
         EXPECT_FALSE(reader.Tag(9).isValid());
     }
+}
+
+TEST(ExifReader, AValueElsewhereGivesTheTextOfItsFirst61BytesWhateverItsCount)
+{
+    TempHome home;
+    const struct {
+        uint16_t type;
+        uint32_t count;
+        const char* text;  // the value's bytes are all 7B
+    } cases[] = {
+        {1, 200, "123"},         // BYTE
+        {3, 200, "123"},         // SHORT: single bytes too
+        {4, 200, "123"},         // LONG
+        {1, 0x7FFFFFFF, "123"},  // a count far past the end of the file
+        {7, 200, "{"},           // UNDEFINED, as ASCII always was
+    };
+    for (const auto& c : cases) {
+        ExifFile f(true);
+        f.chain = {{{1, c.type, c.count, QByteArray(200, '\x7B')}}};
+        MsgBoxRecorder boxes;
+        clsExifReader reader;
+        ASSERT_TRUE(reader.Load(Write_Jpeg(home, f.Bytes()))) << c.type;
+        EXPECT_EQ(reader.Tag(1).toString(), QString::fromLatin1(c.text).repeated(61))
+            << c.type << " " << c.count;
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << c.type << " " << c.count;
+    }
+}
+
+TEST(ExifReader, OverlappingDirectoriesGiveNoMoreEntriesThanTheFileHolds)
+{
+    TempHome home;
+    const ExifFile f(true);
+    const QByteArray bytes = Overlapping_Directories(f, 40, 20);  // 800 entries read over and over
+    MsgBoxRecorder boxes;
+    clsExifReader reader;
+    ASSERT_TRUE(reader.Load(Write_Jpeg(home, bytes)));
+    EXPECT_EQ(reader.Tag(0).toInt(), (bytes.size() + 1) / 12);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
 TEST(ExifReader, TheFirstDirectoryWinsAndAMissingLinkGoesStraightOn)

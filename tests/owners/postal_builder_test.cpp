@@ -102,6 +102,14 @@ TEST(KenAllList, LinesAreSplitAsTheListIsWritten)
         // Blank lines carry nothing and are passed over.
         {{QString(), Line("9000001", "沖縄県", "与儀"), QStringLiteral(" ")},
          {Row("47", "9000001", "沖縄県", "那覇市", "与儀")}},
+        // A town name goes on while any of its "（" stays open.
+        {{Line("9000001", "沖縄県", "字（一（二"), Line("9000001", "沖縄県", "三）"),
+          Line("9000001", "沖縄県", "四）"), Line("9000001", "沖縄県", "字（五）")},
+         {Row("47", "9000001", "沖縄県", "那覇市", "字（一（二三）四）"),
+          Row("47", "9000001", "沖縄県", "那覇市", "字（五）")}},
+        {{Line("9000001", "沖縄県", "字）（一"), Line("9000001", "沖縄県", "二）")},
+         {Row("47", "9000001", "沖縄県", "那覇市", "字）（一"),
+          Row("47", "9000001", "沖縄県", "那覇市", "二）")}},
         // An open town name does not run into the next code.
         {{Line("9000001", "沖縄県", "字（一"), Line("9000002", "沖縄県", "二）")},
          {Row("47", "9000001", "沖縄県", "那覇市", "字（一"),

@@ -1,5 +1,5 @@
-#include "platform/fatal_error.h"
 #include "platform/text_file.h"
+#include "platform/fatal_error.h"
 #include "tests/support/no_file_growth.h"
 #include "tests/support/temp_home.h"
 
@@ -23,8 +23,7 @@ TEST(TextFile, SplitsAtEveryKindOfLineEnd)
 {
     TempHome home;
     Write_File(home.file(QStringLiteral("b.txt")), "a\r\nb\nc\rd");
-    EXPECT_EQ(Text_File_Read_Lines(home.file(QStringLiteral("b.txt"))),
-              (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(Text_File_Read_Lines(home.file(QStringLiteral("b.txt"))), (QStringList{"a", "b", "c", "d"}));
     EXPECT_EQ(Text_File_Read_Raw_Lines(home.file(QStringLiteral("b.txt"))),
               (QList<QByteArray>{"a", "b", "c", "d"}));
     EXPECT_FALSE(Text_File_Read_Lines(home.file(QStringLiteral("missing.txt"))).has_value());
@@ -63,6 +62,41 @@ TEST(TextFile, StrictDecodingRefusesWhatIsNoCodePage932)
     }
 }
 
+TEST(TextFile, WhatTheCodePageCannotReadBecomesItsStandInWhichIsWrittenBack)
+{
+    const struct {
+        QByteArray bytes;
+        const char* text;  // UTF-8
+        bool stood_in;
+    } cases[] = {
+        {QByteArray("\x83\xBC"), "〓", true},                      // a pair the code page leaves unassigned
+        {QByteArray("a\x85\x40\x83\x40" "b"), "a〓ァb", true},        // the same beside a character
+        {QByteArray("\x80|\xA0|\xFD|\xFF"), "〓|〓|〓|〓", true},  // bytes no character starts with
+        {QByteArray("\x83 x"), "〓 x", true},                      // a lead byte without its trail byte
+        {QByteArray("abc\x82"), "abc〓", true},                    // ... and one cut off at the end
+        {QByteArray("\x81\xAC\x82\xA0"), "〓あ", false},           // the code page's own "〓"
+    };
+    TempHome home;
+    const QString path = home.file(QStringLiteral("schedule.dat"));
+    for (const auto& c : cases) {
+        bool stood_in = !c.stood_in;
+        const QString text = Cp932_Decode(c.bytes, &stood_in);
+        EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.bytes.toHex().toStdString();
+        EXPECT_EQ(stood_in, c.stood_in) << c.bytes.toHex().toStdString();
+        EXPECT_NO_THROW(Text_File_Write_Lines(path, {text})) << c.bytes.toHex().toStdString();
+        EXPECT_EQ(Text_File_Read_Lines(path), QStringList{text}) << c.bytes.toHex().toStdString();
+    }
+
+    // The first line that held one is named.
+    Write_File(path, "fine\r\n\x83\xBC\r\nfine\r\n\xFF\r\n");
+    qsizetype line = -1;
+    ASSERT_TRUE(Text_File_Read_Lines(path, nullptr, &line));
+    EXPECT_EQ(line, 2);
+    Write_File(path, "fine\r\n");
+    ASSERT_TRUE(Text_File_Read_Lines(path, nullptr, &line));
+    EXPECT_EQ(line, 0);
+}
+
 TEST(TextFile, LookAlikesOfInputMethodsBecomeTheCodePagesOwnForms)
 {
     const QString typed = QStringLiteral("\u301C\u2212\u2014\u2016\u00A2\u00A3\u00AC\u00A5");
@@ -80,7 +114,8 @@ TEST(TextFile, RefusesToWriteALossyFile)
     TempHome home;
     const QString path = home.file(QStringLiteral("s.dat"));
     Write_File(path, "old\r\n");
-    EXPECT_THROW(Text_File_Write_Lines(path, {QStringLiteral("健診〜予約"), QStringLiteral("散歩🐾")}), FatalError);
+    EXPECT_THROW(Text_File_Write_Lines(path, {QStringLiteral("健診〜予約"), QStringLiteral("散歩🐾")}),
+                 FatalError);
     EXPECT_EQ(Read_File(path), QByteArray("old\r\n"));
 
     Text_File_Write_Lines(path, {QStringLiteral("健診〜予約")});
@@ -92,7 +127,8 @@ TEST(TextFile, FailedWriteLeavesTheOldFileAndEndsWithTheError)
     TempHome home;
     // A folder cannot be replaced by a file.
     ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("dir.txt")));
-    EXPECT_THROW(Text_File_Write_Lines(home.file(QStringLiteral("dir.txt")), {QStringLiteral("x")}), FatalError);
+    EXPECT_THROW(Text_File_Write_Lines(home.file(QStringLiteral("dir.txt")), {QStringLiteral("x")}),
+                 FatalError);
     EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("dir.txt"))).isDir());
 
     // A full disk: the bytes fail only when they leave the buffer.

@@ -138,6 +138,12 @@ TEST(PostcardLayoutFile, LinesTheWriterNeverWritesAreSkipped)
         "2,0,210,60,255,900,ＭＳ ゴシック,0,0,",
         "2,0,210,60,255,900,ＭＳ ゴシック,9,3,",
         "2,0,210,60,inf,900,ＭＳ ゴシック,9,0,",
+        "2,0,1e39,60,255,900,ＭＳ ゴシック,9,0,",     // no single-precision number
+        "2,0,210,1e30,255,900,ＭＳ ゴシック,9,0,",    // beyond what the editor can place
+        "17,0,210,60,-100000001,900,,,a",             // the same for a logo
+        "2,0,210,60,255,900,ＭＳ ゴシック,1e-46,0,",  // 0 in single precision
+        "2,0,210,60,255,900,ＭＳ ゴシック,1e30,0,",   // beyond the largest font
+        "2,0,210,60,255,900,ＭＳ ゴシック,1000.5,0,",
     };
     for (const char* line : skipped)
         EXPECT_TRUE(Dm_File_Parse({QString::fromUtf8(line)}).items.isEmpty()) << line;
@@ -150,6 +156,27 @@ TEST(PostcardLayoutFile, LinesTheWriterNeverWritesAreSkipped)
     EXPECT_EQ(kept.items[1].place.top, 1000);
     EXPECT_EQ(kept.items[1].look.font_name, QString());
     EXPECT_EQ(kept.items[1].text, QString());  // only a free text keeps its text
+}
+
+TEST(PostcardLayoutFile, ValuesAtTheLimitsAreSavedAsTheyReadBack)
+{
+    const char* const lines[] = {
+        "2,0,100000000,-100000000,99999999,0.0000001,ＭＳ ゴシック,1000,0,",
+        "18,1,-0.5,60,255,900,ＭＳ 明朝,1e-45,2,x",
+        "17,0,210,60,100000000,-99999.99,,,",
+    };
+    for (const char* line : lines) {
+        Dm_Layout_Clear();
+        Load({QString::fromUtf8(line)});
+        const QStringList saved = Dm_File_Lines(true, true);
+        ASSERT_EQ(saved.size(), 3) << line;
+        const DmFile read = Dm_File_Parse(saved);
+        ASSERT_EQ(read.items.size(), 1) << line << " saved as " << saved[2].toStdString();
+        EXPECT_EQ(read.items[0].place, dm_layout[50].place) << line;
+        if (read.items[0].kind != kDmKindLogo) {
+            EXPECT_EQ(read.items[0].look.font_size, dm_layout[50].look.font_size) << line;
+        }
+    }
 }
 
 TEST(PostcardLayoutFile, LogosShowTheCurrentLogoAndShareTheLaterPlace)

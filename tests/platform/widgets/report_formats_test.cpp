@@ -70,6 +70,20 @@ TEST(ReportLayoutFormat, ReadsEveryKindOfItemWithItsOptions)
     EXPECT_EQ(Report_Layout_Format(*again), Report_Layout_Format(*layout));
 }
 
+TEST(ReportLayoutFormat, AFontWithoutANameKeepsItsSize)
+{
+    for (const QString& line : {QStringLiteral("field a 1 2 3 4 font \"\" 20"),
+                                QStringLiteral("text 1 2 3 4 \"a\" font \"\" 7.5")}) {
+        const auto layout = Report_Layout_Parse(line);
+        ASSERT_TRUE(layout) << line.toStdString();
+        const auto again = Report_Layout_Parse(Report_Layout_Format(*layout));
+        ASSERT_TRUE(again) << line.toStdString();
+        EXPECT_EQ(again->items[0].font.name, QString()) << line.toStdString();
+        EXPECT_EQ(again->items[0].font.points, layout->items[0].font.points) << line.toStdString();
+        EXPECT_GT(again->items[0].font.points, 0) << line.toStdString();
+    }
+}
+
 TEST(ReportLayoutFormat, RefusesALineThatDoesNotFitAndNamesIt)
 {
     const QStringList bad = {
@@ -83,6 +97,9 @@ TEST(ReportLayoutFormat, RefusesALineThatDoesNotFitAndNamesIt)
         QStringLiteral("field a 1 2 3 4 font \"ＭＳ 明朝\""),       // font without size
         QStringLiteral("field a 1 2 3 4 bold"),                     // unknown option
         QStringLiteral("font \"ＭＳ 明朝\" 0"),                     // no size
+        QStringLiteral("font \"ＭＳ 明朝\" 1000000"),               // larger than the largest
+        QStringLiteral("field a 1 2 3 4 font \"x\" 1000.5"),        // the same in a field
+        QStringLiteral("font \"ＭＳ 明朝\" nan"),                   // no number
         QStringLiteral("size 297"),                                 // no height
         QStringLiteral("image 1 2 3 4"),                            // no file
         QStringLiteral("field a 1 2 3 4\nfield a 5 6 7 8"),         // the same field twice
@@ -90,6 +107,10 @@ TEST(ReportLayoutFormat, RefusesALineThatDoesNotFitAndNamesIt)
         QStringLiteral("line 1 2 3 4 color #12345"),                // a digit short
         QStringLiteral("line 1 2 3 4 with nothing"),                // no such field
         QStringLiteral("field a 1 2 3 4\nfield b 1 2 3 4 with a"),  // a field with a field
+        QStringLiteral("line 1 2 3 4 text \"a\""),                  // a text on anything but a field
+        QStringLiteral("box 1 2 3 4 text \"a\""),
+        QStringLiteral("text 1 2 3 4 \"a\" text \"b\""),
+        QStringLiteral("image 1 2 3 4 \"a.png\" text \"b\""),
     };
     for (const QString& text : bad) {
         QString error;
@@ -103,6 +124,7 @@ TEST(ReportLayoutFormat, RefusesALineThatDoesNotFitAndNamesIt)
     EXPECT_EQ(error, QStringLiteral("line 2: line 1 2 3 4 with b"));
     EXPECT_TRUE(
         Report_Layout_Parse(QStringLiteral("line 1 2 3 4 with a\nfield a 1 2 3 4")));  // field after the line
+    EXPECT_TRUE(Report_Layout_Parse(QStringLiteral("font \"ＭＳ 明朝\" 1000")));
 }
 
 TEST(PrinterSettingFormat, WritesAndReadsEveryValue)
@@ -122,6 +144,32 @@ TEST(PrinterSettingFormat, WritesAndReadsEveryValue)
         QByteArray("printer=Office Laser\noutput=/tmp/受付 list.pdf\npaper=B5 (JIS)\npaper_size=182 257\n"
                    "orientation=landscape\nmargins=1.5 2 0 3.25\n"));
     EXPECT_EQ(Printer_Setting_Read(home.file(QStringLiteral("PR_DOUI.PRI"))), setting);
+}
+
+TEST(PrinterSettingFormat, NamesHoldingPlaceholdersAreWrittenAsTheyAre)
+{
+    TempHome home;
+    const QString path = home.file(QStringLiteral("PR_MEISAI.PRI"));
+    const struct {
+        const char* printer;
+        const char* output;
+        const char* paper;
+    } cases[] = {
+        {"", "/tmp/receipt%1.pdf", "A4"},
+        {"Laser %9", "", "A4"},
+        {"", "", "%10 %1%2"},
+        {"100%", "/tmp/%L1.pdf", "%%1"},
+    };
+    for (const auto& c : cases) {
+        PrinterSetting setting;
+        setting.printer = QString::fromUtf8(c.printer);
+        setting.output_file = QString::fromUtf8(c.output);
+        setting.paper_name = QString::fromUtf8(c.paper);
+        setting.margins_mm = QMarginsF(7.5, 0, 0, 10);
+        Printer_Setting_Write(path, setting);
+        EXPECT_EQ(Printer_Setting_Read(path), setting) << c.printer << c.output << c.paper;
+        EXPECT_TRUE(Read_File(path).endsWith("\nmargins=7.5 0 0 10\n")) << c.printer << c.output << c.paper;
+    }
 }
 
 TEST(PrinterSettingFormat, AFileThatCannotBeReadIsNoSetting)

@@ -1,7 +1,10 @@
 #include "platform/widgets/report_text_fit.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QSet>
 
 namespace {
 
@@ -10,6 +13,18 @@ const ReportFont kMincho{QStringLiteral("ＭＳ 明朝"), 10.5};
 QString Repeat(const QString& text, int times)
 {
     return text.repeated(times);
+}
+
+// The fit as the font shrank one step at a time, each size laid out in turn:
+// the first size whose text fits whole is kept (a size the function keeps
+// is one at which the text fits, or the smallest).
+FittedText Step_By_Step_Fit(const QString& text, const ReportFont& font, const QSizeF& size, bool wrap)
+{
+    for (double points = font.points;; points = std::max(kFitSmallestPoints, points - kFitStepPoints)) {
+        const FittedText at = Report_Text_Fit(text, {font.name, points}, size, wrap);
+        if (at.points == points)
+            return at;
+    }
 }
 
 }  // namespace
@@ -88,4 +103,44 @@ TEST(ReportTextFit, AFieldTooSmallForOneCharacterShowsNothing)
         EXPECT_EQ(Report_Text_Fit(QStringLiteral("山田"), kMincho, QSizeF(50, 1), wrap).text, QString())
             << wrap;
     }
+}
+
+TEST(ReportTextFit, TheShippedFieldsGetTheSizeTheyGotStepByStep)
+{
+    QStringList texts;
+    for (int times = 1; times <= 40; times += 1 + times / 8)
+        texts << Repeat(QStringLiteral("院"), 2 * times) << Repeat(QStringLiteral("1,234 "), times);
+    texts << QStringLiteral("東京都千代田区\n霞が関一丁目1-1\n中央合同庁舎")
+          << Repeat(QStringLiteral("散歩が好き。\n"), 9);
+
+    const QDir dist(Dist_File(QString()));
+    QSet<QString> seen;  // fields of the same font, size and wrapping are tried once
+    int tried = 0;
+    for (const QString& name : dist.entryList({QStringLiteral("*.PRP")})) {
+        const auto layout = Report_Layout_Read(dist.filePath(name));
+        ASSERT_TRUE(layout) << name.toStdString();
+        for (const ReportItem& item : layout->items) {
+            const ReportFont font{item.font.name.isEmpty() ? layout->font.name : item.font.name,
+                                  item.font.points > 0 ? item.font.points : layout->font.points};
+            const QSizeF size = item.rect.normalized().size();
+            const QString key = QStringLiteral("%1 %2 %3 %4 %5")
+                                    .arg(font.name)
+                                    .arg(font.points)
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(item.wrap);
+            if (item.kind != ReportItem::Kind::Field || size.isEmpty() || seen.contains(key))
+                continue;
+            seen.insert(key);
+            for (const QString& text : texts) {
+                const FittedText fitted = Report_Text_Fit(text, font, size, item.wrap);
+                const FittedText stepped = Step_By_Step_Fit(text, font, size, item.wrap);
+                EXPECT_EQ(fitted.points, stepped.points)
+                    << name.toStdString() << " " << item.name.toStdString();
+                EXPECT_EQ(fitted.text, stepped.text) << name.toStdString() << " " << item.name.toStdString();
+                ++tried;
+            }
+        }
+    }
+    EXPECT_GT(tried, 300);
 }

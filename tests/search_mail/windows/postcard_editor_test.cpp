@@ -6,6 +6,7 @@
 #include "search_mail/windows/postcard_editor_open.h"
 #include "tests/search_mail/windows/postcard_editor_fixture.h"
 #include "tests/support/db_fixtures.h"
+#include "tests/support/msgbox_recorder.h"
 #include "tests/support/print_capture.h"
 
 #include <QAction>
@@ -265,6 +266,29 @@ private slots:
         dm_layout[0].used = false;
         editor.mnuSave_Click();
         QVERIFY(editor.system_message->text().contains(QStringLiteral("に保存できませんでした。")));
+    }
+
+    void aLayoutWithBytesTheCodePageCannotReadSaysSoOnceAndSavesAgain()
+    {
+        TempHome home;
+        Editor_Home_Prepare(home);
+        const QString path = home.file(QStringLiteral("default.dm"));
+        Write_File(path, Cp932_Encode(QStringLiteral("stampline,True\r\n") + kBackText) + "\x83\xBC\r\n" +
+                             Cp932_Encode(kOwnerName) + "\xFF\r\n");
+        MsgBoxRecorder boxes;
+        FileDialogAnswers dialogs;
+        Form12 editor;
+        QCOMPARE(
+            boxes.prompts(),
+            QStringList{QStringLiteral("「") + path +
+                        QStringLiteral("」の2行目に読めない文字があったため、「〓」に置き換えました。")});
+        QCOMPARE(dm_layout[50].text, QStringLiteral("裏の\r\n文〓"));
+
+        dialogs.answers = {path};
+        editor.mnuSave_Click();
+        QCOMPARE(editor.system_message->text(), QString());
+        QVERIFY(Read_File(path).contains("\x81\xAC\r\n"));
+        QCOMPARE(boxes.boxes().size(), 1);
     }
 
     void paperSettingSavesThePostcardPrinterSettings()
