@@ -11,6 +11,7 @@
 #include "platform/widgets/twips.h"
 #include "tests/core/record_rows.h"
 #include "tests/owners/windows/owner_card_fixture.h"
+#include "tests/support/screen_reader_check.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -286,6 +287,9 @@ private slots:
         QCOMPARE(name(card.pet_health_insurance_limit), QStringLiteral("保険期限"));
         QCOMPARE(QAccessible::queryAccessibleInterface(card.pet_kind)->text(QAccessible::Value),
                  QStringLiteral("柴"));
+        // A shown value is named by its caption too.
+        QCOMPARE(Values_Unread(card), QStringList());
+        QCOMPARE(card.owner_pet_number->accessibleName(), QStringLiteral("ペット数"));
     }
 
     void leavingThePostalCodeFillsTheAddress()
