@@ -300,6 +300,10 @@ void Form3::Status_Build()
     StatusBar1_Panel3 = panel(QStringLiteral("StatusBar1_Panel3"), 900);
     StatusBar1_Panel4 = panel(QStringLiteral("StatusBar1_Panel4"), 600);
     StatusBar1_Panel5 = panel(QStringLiteral("StatusBar1_Panel5"), 600);
+    StatusBar1_Panel4->setText(QStringLiteral("CAPS"));
+    StatusBar1_Panel5->setText(QStringLiteral("INS"));
+    for (QLabel* label : {StatusBar1_Panel4, StatusBar1_Panel5})
+        label->setAlignment(Qt::AlignCenter);
     StatusBar1->addWidget(StatusBar1_Panel1, 1);
     for (QLabel* label : {StatusBar1_Panel2, StatusBar1_Panel3, StatusBar1_Panel4, StatusBar1_Panel5})
         StatusBar1->addPermanentWidget(label);

@@ -3,6 +3,7 @@
 #include "platform/fatal_error.h"
 #include "platform/msgbox.h"
 #include "platform/widgets/accessible_names.h"
+#include "platform/widgets/lock_keys.h"
 
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -86,6 +87,7 @@ ZolvaroApplication::ZolvaroApplication(int& argc, char** argv) : QApplication(ar
     setApplicationName(QStringLiteral("zolvaro"));
     Qt_Japanese_Install();
     Accessible_Names_Install();
+    LockKeys::instance();  // counts the Insert presses from the start
 }
 
 bool ZolvaroApplication::notify(QObject* receiver, QEvent* event)

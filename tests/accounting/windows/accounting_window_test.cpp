@@ -325,6 +325,22 @@ private slots:
         QCOMPARE(bill->tax->accessibleName(), QStringLiteral("消費税"));
     }
 
+    void theStatusBarShowsCapsLockAndInsertDimmedWhileOff()
+    {
+        auto bill = Shown_Bill();
+        const std::pair<Qt::Key, QLabel*> keys[] = {{Qt::Key_CapsLock, bill->StatusBar1_Panel4},
+                                                    {Qt::Key_Insert, bill->StatusBar1_Panel5}};
+        QCOMPARE(bill->StatusBar1_Panel4->text(), QStringLiteral("CAPS"));
+        QCOMPARE(bill->StatusBar1_Panel5->text(), QStringLiteral("INS"));
+        for (const auto& [key, panel] : keys) {
+            QVERIFY(!panel->isEnabled());
+            QTest::keyClick(bill->windowHandle(), key);
+            QVERIFY(panel->isEnabled());
+            QTest::keyClick(bill->windowHandle(), key);
+            QVERIFY(!panel->isEnabled());
+        }
+    }
+
 private:
     std::unique_ptr<TempHome> home_;
 };
