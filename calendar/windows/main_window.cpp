@@ -255,6 +255,7 @@ void Form2::Layout_Build()
     client->installEventFilter(this);
     search_panel->installEventFilter(this);
     month_calendar->TabStrip1->installEventFilter(this);
+    month_calendar->Text1->installEventFilter(this);
     adjustSize();
 }
 
@@ -390,8 +391,12 @@ void Form2::Form_Load()
     Schedule_Data_Read();
 
     mnuLayoutAdjust->menuAction()->setVisible(false);
-    if (Developer_Marker_Exists())
+    // The pane's layout box is hidden behind the grids: only a developer tabs into it.
+    month_calendar->Text1->setFocusPolicy(Qt::NoFocus);
+    if (Developer_Marker_Exists()) {
         mnuLayoutAdjust->menuAction()->setVisible(true);
+        month_calendar->Text1->setFocusPolicy(Qt::StrongFocus);
+    }
     mnuDebugMonitor->setVisible(true);
     mnuVersionInfo->setText(kProgramCaption + QStringLiteral("について"));
 
@@ -772,6 +777,9 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == month_calendar->TabStrip1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         Move_Object(month_calendar->TabStrip1, Vb_Key_Code(key), Vb_Shift(key->modifiers()));
+    } else if (watched == month_calendar->Text1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        Move_Object(month_calendar->Frame9[0], Vb_Key_Code(key), Vb_Shift(key->modifiers()));
     } else if (watched == tel_no && event->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, tel_no, [this] { Text_Select_All(tel_no); });
     }
