@@ -48,7 +48,7 @@ QMessageBox::StandardButton Standard_Button(MsgResult answer)
 
 MsgResult Show_Box(const MsgBoxRequest& request)
 {
-    // Texts break their lines with CR LF, as Windows boxes show them.
+    // Texts break their lines with CR LF; the box takes LF.
     QString prompt = request.prompt;
     prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(Box_Icon(request.icon),
