@@ -313,6 +313,15 @@ private slots:
         QTest::keyClick(card.owner_post, Qt::Key_Tab);
         QTest::qWait(10);
         QCOMPARE(card.owner_addr1->text(), QStringLiteral("前の住所"));
+
+        // A code of a region whose database is empty is named in the status bar.
+        card.Check1->setChecked(false);
+        card.owner_post->setText(QStringLiteral("900-0001"));
+        card.owner_post->setFocus();
+        QTest::keyClick(card.owner_post, Qt::Key_Tab);
+        QTRY_COMPARE(card.StatusBar1_Panel1->text(),
+                     QStringLiteral("E000-000 この地域の郵便番号データベースが空です。該当データは存在しません。"));
+        QCOMPARE(card.owner_addr1->text(), QStringLiteral("前の住所"));
     }
 
 private:
