@@ -27,5 +27,6 @@ QString Address_Fill_Notice(const QString& owner_post, bool search_off)
     const QString code = Postal_Code_From_Input(owner_post);
     if (search_off || code.size() != 7 || Postal_Range_Holds(code))
         return QString();
-    return Message_Get(QStringLiteral("E000-000"), QStringLiteral("この地域の郵便番号データベースが空です。"));
+    return Message_Get(QStringLiteral("E000-000"),
+                       QStringLiteral("この地域の郵便番号データベースが空です。"));
 }

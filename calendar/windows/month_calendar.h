@@ -116,7 +116,8 @@ public:
     FlexGrid* Grid_Today_Plan = nullptr;
     FlexGrid* Grid_Today_Event = nullptr;
     QLabel* Today_Notices = nullptr;
-    QLineEdit* Text1 = nullptr;  // behind the grids: its keys move the pane (developer layout keys)
+    // Behind the grids: the developer layout keys typed in it move the pane.
+    QLineEdit* Text1 = nullptr;
     QFrame* Frame6 = nullptr;   // the memo tip
     QLabel* Label13 = nullptr;  // its text
 

@@ -970,8 +970,7 @@ void Form1::owner_name_kana_LostFocus()
 
 void Form1::owner_post_LostFocus()
 {
-    Owner_Post_Address_Fill(*owner_post, Check1->isChecked(), *owner_addr1, *owner_addr2,
-                            *StatusBar1_Panel1);
+    Owner_Post_Address_Fill(*owner_post, Check1->isChecked(), *owner_addr1, *owner_addr2, *StatusBar1_Panel1);
 }
 
 void Form1::pet_health_insurance_Click()

@@ -58,7 +58,6 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
-
     // The current entry as text.
     QString text(int start, int end) const override { return box()->currentText().mid(start, end - start); }
     int characterCount() const override { return static_cast<int>(box()->currentText().size()); }

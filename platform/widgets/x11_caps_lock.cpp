@@ -1,7 +1,7 @@
 #include "platform/widgets/x11_caps_lock.h"
 
-#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
+#include <QGuiApplication>
 // Last: its macros (KeyPress, Status, ...) clash with Qt's names.
 #include <X11/XKBlib.h>
 

@@ -34,7 +34,8 @@ QList<QJsonObject> Accessibility_Tree()
 }
 
 // What the objects of that role and name hold under the key.
-QStringList Found(const QList<QJsonObject>& tree, const QString& role, const QString& name, const QString& key)
+QStringList Found(const QList<QJsonObject>& tree, const QString& role, const QString& name,
+                  const QString& key)
 {
     QStringList found;
     for (const QJsonObject& object : tree) {
@@ -58,10 +59,7 @@ public:
         static QList<std::pair<QObject*, QAccessible::Event>> log;
         return log;
     }
-    qsizetype count(QObject* object, QAccessible::Event kind) const
-    {
-        return events().count({object, kind});
-    }
+    qsizetype count(QObject* object, QAccessible::Event kind) const { return events().count({object, kind}); }
 
 private:
     static void Record(QAccessibleEvent* event) { events().append({event->object(), event->type()}); }
@@ -95,8 +93,9 @@ private slots:
 
         const QList<QJsonObject> tree = Accessibility_Tree();
         // The caption, then the value named by it.
-        QCOMPARE(Found(tree, QStringLiteral("label"), QStringLiteral("調整後金額"), QStringLiteral("description")),
-                 (QStringList{QString(), QStringLiteral("-1,500")}));
+        QCOMPARE(
+            Found(tree, QStringLiteral("label"), QStringLiteral("調整後金額"), QStringLiteral("description")),
+            (QStringList{QString(), QStringLiteral("-1,500")}));
         QCOMPARE(Found(tree, QStringLiteral("combo box"), QStringLiteral("分類"), QStringLiteral("text")),
                  QStringList{editor.Combo7->itemText(1)});
     }

@@ -13,7 +13,8 @@ inline QStringList Values_Unread(const QWidget& window)
     QStringList unread;
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         const bool value = qobject_cast<const ValueLabel*>(label);
-        const bool named_apart = !label->accessibleName().isEmpty() && label->accessibleName() != label->text();
+        const bool named_apart =
+            !label->accessibleName().isEmpty() && label->accessibleName() != label->text();
         if (value ? label->accessibleName().isEmpty() : named_apart)
             unread << label->objectName();
     }

@@ -548,9 +548,9 @@ private slots:
         const QRect pane_before = pane->geometry();
         QTest::keyClicks(box, QStringLiteral("a"));
         QTest::keyClick(box, Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        QCOMPARE(pane->geometry(), QRect(pane_before.topLeft(),
-                                         QSize(pane_before.width(),
-                                               Twips(Pixels_To_Twips(pane_before.height()) + 24))));
+        QCOMPARE(pane->geometry(),
+                 QRect(pane_before.topLeft(),
+                       QSize(pane_before.width(), Twips(Pixels_To_Twips(pane_before.height()) + 24))));
         QCOMPARE(box->text(), QStringLiteral("a"));
     }
 

@@ -319,8 +319,9 @@ private slots:
         card.owner_post->setText(QStringLiteral("900-0001"));
         card.owner_post->setFocus();
         QTest::keyClick(card.owner_post, Qt::Key_Tab);
-        QTRY_COMPARE(card.StatusBar1_Panel1->text(),
-                     QStringLiteral("E000-000 この地域の郵便番号データベースが空です。該当データは存在しません。"));
+        QTRY_COMPARE(
+            card.StatusBar1_Panel1->text(),
+            QStringLiteral("E000-000 この地域の郵便番号データベースが空です。該当データは存在しません。"));
         QCOMPARE(card.owner_addr1->text(), QStringLiteral("前の住所"));
     }
 

@@ -41,7 +41,8 @@ struct OwnerBoxes {
     QLabel status;
 };
 
-const QString kEmptyRegion = QStringLiteral("E000-000 この地域の郵便番号データベースが空です。該当データは存在しません。");
+const QString kEmptyRegion =
+    QStringLiteral("E000-000 この地域の郵便番号データベースが空です。該当データは存在しません。");
 
 }  // namespace
 
