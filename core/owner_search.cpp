@@ -159,7 +159,7 @@ QVariantList Char_Values(const QString& chars)
     return values;
 }
 
-// The digits a Jet pattern starts with, up to its first other character.
+// The digits a search pattern starts with, up to its first other character.
 QString Leading_Digits(const QString& pattern)
 {
     qsizetype n = 0;

@@ -5,6 +5,7 @@
 #include "platform/fatal_error.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 std::array<PostalDbRec, kPostalDbTableSize> postal_db_table;
 
@@ -101,6 +102,13 @@ void Postal_DB_Range_Load()
         entry.first_zip = range ? range->first : QString();
         entry.last_zip = range ? range->second : QString();
     }
+}
+
+bool Postal_Range_Holds(const QString& zip7)
+{
+    return std::any_of(postal_db_table.begin(), postal_db_table.end(), [&zip7](const PostalDbRec& entry) {
+        return entry.available && zip7 >= entry.first_zip && zip7 <= entry.last_zip;
+    });
 }
 
 std::optional<QString> Postal_Address_Find(const QString& zip7)

@@ -32,6 +32,9 @@ void Postal_DB_Init();
 // or holds no code, becomes unavailable.
 void Postal_DB_Range_Load();
 
+// True when the code range of an available file holds the code.
+bool Postal_Range_Holds(const QString& zip7);
+
 // Prefecture, city and town of a postal code run together, from the first
 // available file whose range holds the code and that has it. A file that
 // cannot be read is passed over.

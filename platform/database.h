@@ -138,7 +138,7 @@ private:
     bool open_ = true;
 };
 
-// The SQLite form of a Jet LIKE pattern: "*" and "?" are the wildcards, every
+// The SQLite form of a search pattern: "*" and "?" are the wildcards, every
 // other character (also "%" and "_") matches itself. Use with ESCAPE '\'.
 QString Jet_Like(const QString& pattern);
 

@@ -38,7 +38,7 @@ MsgBoxHandler& Current_Handler()
 
 MsgResult MsgBox_Default_Answer(const MsgBoxRequest& request)
 {
-    // A default past the last button is the first, as on Windows.
+    // A default past the last button is the first.
     const QList<MsgResult> answers = Button_Answers(request.buttons);
     return answers.value(static_cast<qsizetype>(request.default_button), answers.front());
 }

@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/database.h"
 #include "platform/msgbox.h"
+#include "platform/widgets/lock_keys.h"
 #include "platform/widgets/screen_place.h"
 #include "platform/widgets/twips.h"
 #include "reservations/windows/quick_reservation.h"
@@ -92,8 +93,12 @@ void Form3::Form_Load()
     Grid_Contents_Menu_Init(kKaikeiHistoryPage);
     Grid_Select(Grid_Contents, QStringLiteral("line"));
     Clock_Panels_Set();
+    Key_Panels_Set();
     auto* clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, &Form3::Clock_Panels_Set);
+    // Caps Lock may change while another program has the keyboard.
+    connect(clock, &QTimer::timeout, this, &Form3::Key_Panels_Set);
+    connect(&LockKeys::instance(), &LockKeys::changed, this, &Form3::Key_Panels_Set);
     clock->start(1000);
 }
 
@@ -150,6 +155,12 @@ void Form3::Clock_Panels_Set()
     const QDateTime now = Clock_Now();
     StatusBar1_Panel2->setText(now.toString(QStringLiteral("yyyy/MM/dd")));
     StatusBar1_Panel3->setText(now.toString(QStringLiteral("HH:mm")));
+}
+
+void Form3::Key_Panels_Set()
+{
+    StatusBar1_Panel4->setEnabled(LockKeys::instance().capsLock());
+    StatusBar1_Panel5->setEnabled(LockKeys::instance().insert());
 }
 
 bool Form3::eventFilter(QObject* watched, QEvent* event)

@@ -162,8 +162,8 @@ public:
     QLabel* StatusBar1_Panel1 = nullptr;  // messages
     QLabel* StatusBar1_Panel2 = nullptr;  // date
     QLabel* StatusBar1_Panel3 = nullptr;  // time
-    QLabel* StatusBar1_Panel4 = nullptr;  // Caps Lock, left empty
-    QLabel* StatusBar1_Panel5 = nullptr;  // Insert, left empty
+    QLabel* StatusBar1_Panel4 = nullptr;  // "CAPS", dimmed while Caps Lock is off
+    QLabel* StatusBar1_Panel5 = nullptr;  // "INS", dimmed while Insert is off
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -183,6 +183,7 @@ private:
     void Form_Load();
     void Form_Unload();
     void Clock_Panels_Set();
+    void Key_Panels_Set();
 
     // The grid's cells as a table, and back.
     MeisaiTable Meisai_Rows() const;

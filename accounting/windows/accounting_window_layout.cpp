@@ -4,6 +4,7 @@
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_place.h"
 #include "platform/widgets/twips.h"
+#include "platform/widgets/value_label.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -61,11 +62,11 @@ QLabel* Caption(QWidget* parent, const QString& name, const QString& text, int l
     return label;
 }
 
-// A label that shows a value in a sunken box.
+// A label that shows a value in a sunken box, named by its caption.
 QLabel* Value(QWidget* parent, const QString& name, int left, int top, int width,
               Qt::Alignment align = Qt::AlignLeft)
 {
-    auto* label = Place(new QLabel(parent), name, left, top, width, 270);
+    auto* label = Place(new ValueLabel(parent), name, left, top, width, 270);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(align | Qt::AlignVCenter);
     return label;
@@ -160,6 +161,7 @@ void Form3::Owner_Build(QWidget* client)
     owner_tel1->setPalette(grey);
     Label1 = Caption(Frame1, QStringLiteral("Label1"), QStringLiteral("飼主名"), 90, 600, 900);
     owner_name = Value(Frame1, QStringLiteral("owner_name"), 1050, 592, 2430);
+    owner_name->setAccessibleName(Label1->text());
     Label2 = Caption(Frame1, QStringLiteral("Label2"), QStringLiteral("領収日"), 90, 930, 900);
     claim_ymd = Value(Frame1, QStringLiteral("claim_ymd"), 1050, 922, 2430, Qt::AlignHCenter);
     claim_ymd->setToolTip(QStringLiteral("ﾀﾞﾌﾞﾙｸﾘｯｸでｶﾚﾝﾀﾞｰ表示。"));
@@ -298,6 +300,10 @@ void Form3::Status_Build()
     StatusBar1_Panel3 = panel(QStringLiteral("StatusBar1_Panel3"), 900);
     StatusBar1_Panel4 = panel(QStringLiteral("StatusBar1_Panel4"), 600);
     StatusBar1_Panel5 = panel(QStringLiteral("StatusBar1_Panel5"), 600);
+    StatusBar1_Panel4->setText(QStringLiteral("CAPS"));
+    StatusBar1_Panel5->setText(QStringLiteral("INS"));
+    for (QLabel* label : {StatusBar1_Panel4, StatusBar1_Panel5})
+        label->setAlignment(Qt::AlignCenter);
     StatusBar1->addWidget(StatusBar1_Panel1, 1);
     for (QLabel* label : {StatusBar1_Panel2, StatusBar1_Panel3, StatusBar1_Panel4, StatusBar1_Panel5})
         StatusBar1->addPermanentWidget(label);

@@ -155,8 +155,10 @@ QRect Twips_Place(const QWidget* w)
     return QRect(Left(w), Top(w), Width(w), Height(w));
 }
 
-// VB key code and shift state of a key press.
-int Vb_Key_Code(const QKeyEvent* event)
+// The key code and shift state of a key press as the layout keys and the
+// search list take them: 37 to 40 for the arrow keys, 13 for Enter; Shift 1
+// + Ctrl 2 + Alt 4.
+int Key_Code(const QKeyEvent* event)
 {
     switch (event->key()) {
         case Qt::Key_Left:
@@ -175,7 +177,7 @@ int Vb_Key_Code(const QKeyEvent* event)
     }
 }
 
-int Vb_Shift(Qt::KeyboardModifiers modifiers)
+int Shift_State(Qt::KeyboardModifiers modifiers)
 {
     return (modifiers & Qt::ShiftModifier ? 1 : 0) + (modifiers & Qt::ControlModifier ? 2 : 0) +
            (modifiers & Qt::AltModifier ? 4 : 0);
@@ -255,6 +257,7 @@ void Form2::Layout_Build()
     client->installEventFilter(this);
     search_panel->installEventFilter(this);
     month_calendar->TabStrip1->installEventFilter(this);
+    month_calendar->Text1->installEventFilter(this);
     adjustSize();
 }
 
@@ -317,7 +320,7 @@ void Form2::Search_Panel_Build(QWidget* panel)
     connect(Grid_DB, &FlexGrid::DblClick, this, Db_Slot([this] { Grid_DB_DblClick(); }));
     connect(Grid_DB, &FlexGrid::RowColChange, this, &Form2::Grid_DB_RowColChange);
     connect(Grid_DB, &FlexGrid::KeyDown, this, [this](QKeyEvent* key) {
-        const int key_code = Vb_Key_Code(key);
+        const int key_code = Key_Code(key);
         if (key_code == 38 || key_code == 40) {
             Grid_DB_KeyDown(key_code);
             key->accept();
@@ -390,8 +393,12 @@ void Form2::Form_Load()
     Schedule_Data_Read();
 
     mnuLayoutAdjust->menuAction()->setVisible(false);
-    if (Developer_Marker_Exists())
+    // The pane's layout box is hidden behind the grids: only a developer tabs into it.
+    month_calendar->Text1->setFocusPolicy(Qt::NoFocus);
+    if (Developer_Marker_Exists()) {
         mnuLayoutAdjust->menuAction()->setVisible(true);
+        month_calendar->Text1->setFocusPolicy(Qt::StrongFocus);
+    }
     mnuDebugMonitor->setVisible(true);
     mnuVersionInfo->setText(kProgramCaption + QStringLiteral("について"));
 
@@ -771,7 +778,10 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
         Search_List_Fit();
     } else if (watched == month_calendar->TabStrip1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        Move_Object(month_calendar->TabStrip1, Vb_Key_Code(key), Vb_Shift(key->modifiers()));
+        Move_Object(month_calendar->TabStrip1, Key_Code(key), Shift_State(key->modifiers()));
+    } else if (watched == month_calendar->Text1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        Move_Object(month_calendar->Frame9[0], Key_Code(key), Shift_State(key->modifiers()));
     } else if (watched == tel_no && event->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, tel_no, [this] { Text_Select_All(tel_no); });
     }

@@ -47,9 +47,9 @@ public:
     // Lays out the week and month view by the display settings and hides it.
     void Form_Relocation();
     // The developer layout keys: with the developer marker file, Shift+Ctrl
-    // and an arrow key (VB key codes 37 to 40) move the control 24 twips,
-    // Shift+Ctrl+Alt and an arrow key make it 24 twips narrower, shorter,
-    // wider or taller. shift: Shift 1 + Ctrl 2 + Alt 4.
+    // and an arrow key (key codes 37 to 40: left, up, right, down) move the
+    // control 24 twips, Shift+Ctrl+Alt and an arrow key make it 24 twips
+    // narrower, shorter, wider or taller. shift: Shift 1 + Ctrl 2 + Alt 4.
     void Move_Object(QWidget* control, int key_code, int shift);
     // Reads the owner and pet of the selected row of Grid_DB, with the pet's dates.
     void Current_Owner_Pet_Set();

@@ -11,6 +11,7 @@ class FlexGrid;
 class QAction;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTabBar;
@@ -115,6 +116,8 @@ public:
     FlexGrid* Grid_Today_Plan = nullptr;
     FlexGrid* Grid_Today_Event = nullptr;
     QLabel* Today_Notices = nullptr;
+    // Behind the grids: the developer layout keys typed in it move the pane.
+    QLineEdit* Text1 = nullptr;
     QFrame* Frame6 = nullptr;   // the memo tip
     QLabel* Label13 = nullptr;  // its text
 

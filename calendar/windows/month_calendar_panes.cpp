@@ -8,6 +8,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 
 namespace {
@@ -36,6 +37,11 @@ void MonthCalendar::Day_Panes_Create()
     Grid_Today_Plan->setFont(TabStrip1->font());
     Grid_Today_Event->setParent(Frame9[0]);
     Grid_Today_Event->move(0, 0);
+    Text1 = new QLineEdit(Frame9[0]);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(QStringLiteral("ﾚｲｱｳﾄ調整"));
+    Text1->setGeometry(Twips_Rect(0, 0, 1215, 285));
+    Text1->lower();
 
     Today_Notices = new QLabel(Frame9[1]);
     Today_Notices->setObjectName(QStringLiteral("Today_Notices"));

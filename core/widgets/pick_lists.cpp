@@ -25,7 +25,7 @@ QList<Entry> Entries(const QString& list)
     return entries;
 }
 
-// Entries compare and sort with their case folded, as the old database's texts did.
+// Entries compare and sort with their case folded ("Shiba" and "SHIBA" are one).
 int Compare(const QString& a, const QString& b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive);

@@ -57,7 +57,7 @@ Form1::Form1(const QString& program_folder, QWidget* parent)
     Text3->setGeometry(Twips_Rect(2010, 360, 3375, 270));
     Label1->setBuddy(Text3);
     Text3->setAccessibleName(Label1->text());
-    // The stand-in font runs wider than the original one: the label may use the room up to the box.
+    // The label may be wider than its designed width, up to the box.
     const int label_width = std::min(Label1->sizeHint().width(), Text3->x() - Label1->x());
     Label1->resize(std::max(Label1->width(), label_width), Label1->height());
 

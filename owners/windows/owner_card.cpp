@@ -25,6 +25,7 @@
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_place.h"
 #include "platform/widgets/twips.h"
+#include "platform/widgets/value_label.h"
 #include "reservations/windows/quick_reservation.h"
 #include "reservations/windows/reservation_book.h"
 
@@ -254,7 +255,7 @@ void Form1::Owner_Section_Build(QWidget* client)
                      row1, 900, kBoxHeight);
     Caption(owner, QStringLiteral("ＤＭ発送"), 8040, row1, 1080, owner_dm);
     owner_pet_number =
-        Place(new QLabel(Frame1), owner, QStringLiteral("owner_pet_number"), 9180, row2, 900, kBoxHeight);
+        Place(new ValueLabel(Frame1), owner, QStringLiteral("owner_pet_number"), 9180, row2, 900, kBoxHeight);
     Caption(owner, QStringLiteral("ペット数"), 8040, row2, 1080, owner_pet_number);
 
     connect(owner_name, &QLineEdit::textChanged, owner_name_kana, &QLineEdit::clear);
@@ -391,9 +392,9 @@ void Form1::Category_Section_Build(QWidget* client)
         const QString caption = QString::fromUtf8(kCaptions[i]);
         Command5[i] =
             Button(categories, QStringLiteral("Command5_%1").arg(i), caption, kLeftLabel, top, 1860, 270);
-        reservation_come[i] = Place(new QLabel(Frame5), categories,
+        reservation_come[i] = Place(new ValueLabel(Frame5), categories,
                                     QStringLiteral("reservation_come_%1").arg(i), 2160, top, 1500, 270);
-        reservation_next[i] = Place(new QLabel(Frame5), categories,
+        reservation_next[i] = Place(new ValueLabel(Frame5), categories,
                                     QStringLiteral("reservation_next_%1").arg(i), 3780, top, 1500, 270);
         reservation_come[i]->setAlignment(Qt::AlignCenter);
         reservation_next[i]->setAlignment(Qt::AlignCenter);
@@ -969,7 +970,7 @@ void Form1::owner_name_kana_LostFocus()
 
 void Form1::owner_post_LostFocus()
 {
-    Owner_Post_Address_Fill(*owner_post, Check1->isChecked(), *owner_addr1, *owner_addr2);
+    Owner_Post_Address_Fill(*owner_post, Check1->isChecked(), *owner_addr1, *owner_addr2, *StatusBar1_Panel1);
 }
 
 void Form1::pet_health_insurance_Click()

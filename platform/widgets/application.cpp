@@ -3,6 +3,7 @@
 #include "platform/fatal_error.h"
 #include "platform/msgbox.h"
 #include "platform/widgets/accessible_names.h"
+#include "platform/widgets/lock_keys.h"
 #include "platform/widgets/print_dialog_texts.h"
 
 #include <QGridLayout>
@@ -65,7 +66,7 @@ void Fit_Title(QMessageBox& box)
 
 MsgResult Show_Box(const MsgBoxRequest& request)
 {
-    // Texts break their lines with CR LF, as Windows boxes show them.
+    // Texts break their lines with CR LF; the box takes LF.
     QString prompt = request.prompt;
     prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(Box_Icon(request.icon),
@@ -105,6 +106,7 @@ ZolvaroApplication::ZolvaroApplication(int& argc, char** argv) : QApplication(ar
     setApplicationName(QStringLiteral("zolvaro"));
     Qt_Japanese_Install();
     Accessible_Names_Install();
+    LockKeys::instance();  // counts the Insert presses from the start
 }
 
 bool ZolvaroApplication::notify(QObject* receiver, QEvent* event)

@@ -5,8 +5,8 @@
 
 class QWidget;
 
-// The toolkit's file open or save dialog as the old common dialog asked for
-// it: a title, one filter ("DMﾊｶﾞｷﾚｲｱｳﾄ(*.dm)", the pattern in parentheses at
+// The toolkit's file open or save dialog as the windows ask for it: a
+// title, one filter ("DMﾊｶﾞｷﾚｲｱｳﾄ(*.dm)", the pattern in parentheses at
 // its end) and the file name proposed. Neither dialog requires the file to
 // exist, asks before replacing one or adds an extension.
 struct FileDialogRequest {

@@ -12,6 +12,7 @@
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_place.h"
 #include "platform/widgets/twips.h"
+#include "platform/widgets/value_label.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -80,7 +81,7 @@ QLabel* Caption(QWidget* parent, const QString& name, const QString& text, int l
 
 QLabel* Name_Box(QWidget* parent, const QString& name, int left, int top)
 {
-    auto* label = Place(new QLabel(parent), name, left, top, 2085, 255);
+    auto* label = Place(new ValueLabel(parent), name, left, top, 2085, 255);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return label;
 }
@@ -159,6 +160,8 @@ void Form5::Header_Build(QWidget* client)
     owner_name = Name_Box(client, QStringLiteral("owner_name"), 930, 210);
     Label4 = Caption(client, QStringLiteral("Label4"), QStringLiteral("ペット名"), 210, 510, 645, 225);
     pet_name = Name_Box(client, QStringLiteral("pet_name"), 930, 480);
+    owner_name->setAccessibleName(Label3->text());
+    pet_name->setAccessibleName(Label4->text());
     Label1 = Caption(client, QStringLiteral("Label1"), QStringLiteral("表示年度"), 60, 840, 825, 225);
     Combo1 = Place(new QComboBox(client), QStringLiteral("Combo1"), 930, 780, 975, 300);
     Label1->setBuddy(Combo1);

@@ -70,8 +70,9 @@ Form21::Form21(QWidget* parent)
         lock_no[row] =
             Place(new QLineEdit(Frame4), QStringLiteral("lock_no_%1").arg(row), 480, top, 2685, 270);
         lock_no[row]->setAccessibleName(name);
+        // Display only, but readable: not greyed out as a disabled box.
         lock_no[row]->setReadOnly(true);
-        lock_no[row]->setEnabled(false);
+        lock_no[row]->setFocusPolicy(Qt::NoFocus);
         Box_Back_Color_Set(lock_no[row], kColorScrollBar);
     }
     Option1[0]->setChecked(true);

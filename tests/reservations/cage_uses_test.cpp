@@ -56,7 +56,7 @@ TEST_F(CageUses, TheStatusShowsEachCagesLastUseInProgress)
     expected[4] = five;
     EXPECT_EQ(Shown_Seq_Nos(), expected);
 
-    // A use beyond the old limit of entries per cage still shows.
+    // A use beyond the 120th of a cage still shows.
     for (int i = 0; i < 120; ++i)
         Add_Cage_Row(9, QStringLiteral("G"), kEnded);
     const QString nine = Add_Cage_Row(9, QStringLiteral("H"), kActive);

@@ -121,7 +121,7 @@ TEST(CallerDeviceChoice, TheStoredDeviceIsMatchedExactly)
         {"ttyUSB0|ttyS0", "ttyS0", "1", 1, true},
         {"ttyUSB0|ttyS0", "ttyS0", "0", 1, false},
         {"ttyUSB0|ttyS0", "ttys0", "1", 0, false},
-        {"ttyUSB0|ttyS0", "USB Modem (COM3)", "1", 0, false},  // a name stored by the old program
+        {"ttyUSB0|ttyS0", "USB Modem (COM3)", "1", 0, false},  // a stored name of another form
         {"ttyUSB0", "", "1", 0, false},
         {"", "ttyUSB0", "1", kNoSelection, false},
     };

@@ -7,6 +7,7 @@
 #include "tests/accounting/windows/accounting_window_fixture.h"
 #include "tests/support/grid_clicks.h"
 #include "tests/support/other_pc.h"
+#include "tests/support/screen_reader_check.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -314,6 +315,30 @@ private slots:
         QCOMPARE(boxes.prompts(), QStringList{"決済履歴は存在しません。"});
         QCOMPARE(boxes.boxes().first().title, QStringLiteral("確認"));
         QCOMPARE(boxes.boxes().first().icon, MsgIcon::Information);
+    }
+
+    void everyShownValueIsNamedByItsCaption()
+    {
+        auto bill = Shown_Bill();
+        QCOMPARE(Values_Unread(*bill), QStringList());
+        QCOMPARE(bill->owner_name->accessibleName(), QStringLiteral("飼主名"));
+        QCOMPARE(bill->tax->accessibleName(), QStringLiteral("消費税"));
+    }
+
+    void theStatusBarShowsCapsLockAndInsertDimmedWhileOff()
+    {
+        auto bill = Shown_Bill();
+        const std::pair<Qt::Key, QLabel*> keys[] = {{Qt::Key_CapsLock, bill->StatusBar1_Panel4},
+                                                    {Qt::Key_Insert, bill->StatusBar1_Panel5}};
+        QCOMPARE(bill->StatusBar1_Panel4->text(), QStringLiteral("CAPS"));
+        QCOMPARE(bill->StatusBar1_Panel5->text(), QStringLiteral("INS"));
+        for (const auto& [key, panel] : keys) {
+            QVERIFY(!panel->isEnabled());
+            QTest::keyClick(bill->windowHandle(), key);
+            QVERIFY(panel->isEnabled());
+            QTest::keyClick(bill->windowHandle(), key);
+            QVERIFY(!panel->isEnabled());
+        }
     }
 
 private:

@@ -540,6 +540,25 @@ private slots:
         QCOMPARE(tabs->pos(), QPoint(Twips(Pixels_To_Twips(before.x()) + 72), before.y()));
         QTest::keyClick(tabs, Qt::Key_Right, Qt::ControlModifier);
         QCOMPARE(tabs->pos(), QPoint(Twips(Pixels_To_Twips(before.x()) + 72), before.y()));
+
+        // Keys in the reservations pane's box size the pane; the box still gets them.
+        QLineEdit* box = window->month_calendar->Text1;
+        QFrame* pane = window->month_calendar->Frame9[0];
+        QCOMPARE(box->parentWidget(), pane);
+        const QRect pane_before = pane->geometry();
+        QTest::keyClicks(box, QStringLiteral("a"));
+        QTest::keyClick(box, Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(pane->geometry(),
+                 QRect(pane_before.topLeft(),
+                       QSize(pane_before.width(), Twips(Pixels_To_Twips(pane_before.height()) + 24))));
+        QCOMPARE(box->text(), QStringLiteral("a"));
+    }
+
+    void onlyADeveloperTabsIntoTheHiddenLayoutBox()
+    {
+        QCOMPARE(Form2().month_calendar->Text1->focusPolicy(), Qt::NoFocus);
+        Write_File(clinic_->home.file(kDeveloperMarkerFile), "");
+        QCOMPARE(Form2().month_calendar->Text1->focusPolicy(), Qt::StrongFocus);
     }
 
     void theSearchInputsAndListsAreNamedByTheirLabels()

@@ -11,6 +11,7 @@
 #include "platform/widgets/twips.h"
 #include "tests/core/record_rows.h"
 #include "tests/owners/windows/owner_card_fixture.h"
+#include "tests/support/screen_reader_check.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -286,6 +287,9 @@ private slots:
         QCOMPARE(name(card.pet_health_insurance_limit), QStringLiteral("保険期限"));
         QCOMPARE(QAccessible::queryAccessibleInterface(card.pet_kind)->text(QAccessible::Value),
                  QStringLiteral("柴"));
+        // A shown value is named by its caption too.
+        QCOMPARE(Values_Unread(card), QStringList());
+        QCOMPARE(card.owner_pet_number->accessibleName(), QStringLiteral("ペット数"));
     }
 
     void leavingThePostalCodeFillsTheAddress()
@@ -308,6 +312,16 @@ private slots:
         card.owner_post->setFocus();
         QTest::keyClick(card.owner_post, Qt::Key_Tab);
         QTest::qWait(10);
+        QCOMPARE(card.owner_addr1->text(), QStringLiteral("前の住所"));
+
+        // A code of a region whose database is empty is named in the status bar.
+        card.Check1->setChecked(false);
+        card.owner_post->setText(QStringLiteral("900-0001"));
+        card.owner_post->setFocus();
+        QTest::keyClick(card.owner_post, Qt::Key_Tab);
+        QTRY_COMPARE(
+            card.StatusBar1_Panel1->text(),
+            QStringLiteral("E000-000 この地域の郵便番号データベースが空です。該当データは存在しません。"));
         QCOMPARE(card.owner_addr1->text(), QStringLiteral("前の住所"));
     }
 

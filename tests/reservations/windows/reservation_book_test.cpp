@@ -1,6 +1,7 @@
 #include "platform/widgets/colors.h"
 #include "settings/windows/options_dialog.h"
 #include "tests/reservations/windows/reservation_book_fixture.h"
+#include "tests/support/screen_reader_check.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -105,6 +106,8 @@ private slots:
         QVERIFY(forms_state[5].open);
         QCOMPARE(book->owner_name->text(), QStringLiteral("山田"));
         QCOMPARE(book->pet_name->text(), kPet);
+        QCOMPARE(Values_Unread(*book), QStringList());
+        QCOMPARE(book->owner_name->accessibleName(), QStringLiteral("飼主名"));
         QCOMPARE(Years(*book), QStringList({"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019",
                                             "2018", "2017", "2016", "2015"}));
         QCOMPARE(book->Combo1->currentText(), QStringLiteral("2025"));

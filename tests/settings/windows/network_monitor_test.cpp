@@ -87,7 +87,12 @@ private slots:
         QCOMPARE(shown[0], QStringLiteral("03-1234-5678,,PC-B,"));
         QCOMPARE(shown[9], QStringLiteral("090-0000-0009,,PC-C,"));
         QVERIFY(!shown.join(QString()).contains(QStringLiteral("090-0000-0010")));
-        QVERIFY(!monitor.lock_no[0]->isEnabled());
+        // Display only, yet in the text colour of an enabled box: typing changes nothing.
+        QLineEdit& line = *monitor.lock_no[0];
+        QVERIFY(line.isEnabled());
+        QCOMPARE(line.focusPolicy(), Qt::NoFocus);
+        QTest::keyClicks(&line, QStringLiteral("x"));
+        QCOMPARE(line.text(), shown[0]);
     }
 
     void aLockAddedByAnotherPcAppearsAtTheNextTick()
