@@ -164,7 +164,7 @@ TEST(DbFileLock, AnotherPcsLockFileThatStaysIsWaitedForAndWins)
     }
 }
 
-TEST(DbFileLock, ALockFileThatGoesDuringTheWaitLetsTheCommandRunAfterTheWait)
+TEST(DbFileLock, ALockFileThatGoesDuringTheWaitLetsTheCommandRunWhenItIsSeenGone)
 {
     TempHome home(QStringLiteral("PC1"));
     Lock_File_Write(home, QStringLiteral("PC2"));
@@ -174,11 +174,13 @@ TEST(DbFileLock, ALockFileThatGoesDuringTheWaitLetsTheCommandRunAfterTheWait)
     });
     QElapsedTimer timer;
     timer.start();
-    const QString result = DB_File_Lock(QStringLiteral("open"), kDbLockFileName, 0.5);
+    const QString result = DB_File_Lock(QStringLiteral("open"), kDbLockFileName, 60);
     const double waited = Seconds_Since(timer);
     other_pc.join();
     EXPECT_EQ(result, QString());
-    EXPECT_GE(waited, 0.5);
+    // Looked at about once a second: the command runs at the first look after it went.
+    EXPECT_GE(waited, 0.1);
+    EXPECT_LT(waited, 30);
     EXPECT_EQ(Read_File(home.file(kLockFile)), QByteArray("PC1\r\n"));
 }
 
