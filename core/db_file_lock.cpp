@@ -29,6 +29,8 @@ constexpr int kFileAccessError = 75;
 constexpr qsizetype kBackupsKept = 10;
 // How often a long backup touches its lock file.
 constexpr qint64 kLockTouchMs = 60 * 1000;
+// How often another PC's lock file is looked at while it is waited for.
+constexpr std::chrono::seconds kLockLookInterval(1);
 
 const QString kOpen = QStringLiteral("open");
 
@@ -156,12 +158,16 @@ QString DB_File_Lock(const QString& command, const QString& file_name, double wa
 {
     const QString path = Lock_File_Path(file_name);
     const bool foreign = Held_By_Another_Pc(path);
-    if (foreign && !Lock_Stale(path)) {
-        // The whole wait, without looking at the file meanwhile.
-        if (wait_seconds > 0)
-            std::this_thread::sleep_for(std::chrono::duration<double>(wait_seconds));
-        if (QFileInfo::exists(path) && !Lock_Stale(path))
-            return QStringLiteral("lock");
+    if (foreign) {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point deadline =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait_seconds));
+        while (Held_By_Another_Pc(path) && !Lock_Stale(path)) {
+            const Clock::duration left = deadline - Clock::now();
+            if (left <= Clock::duration::zero())
+                return QStringLiteral("lock");
+            std::this_thread::sleep_for(std::min<Clock::duration>(left, kLockLookInterval));
+        }
     }
     if (foreign && QFileInfo::exists(path))
         Log_Write(QStringLiteral("stale lock file taken over: ") + path);

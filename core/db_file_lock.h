@@ -13,9 +13,10 @@ inline const QString kDbLockFileName = QStringLiteral("pet.mdb");
 inline constexpr int kDbLockStaleSeconds = 600;
 
 // "open", "close" or "delete" the lock file of file_name in the database
-// folder. A lock file naming another PC is waited for the whole wait first;
-// when it is still there the command is not carried out and "lock" is
-// returned. A stale one is taken over at once (the trace point notes it).
+// folder. A lock file naming another PC is waited for, looked at about once a
+// second, until it goes; when it is still there after the wait the command is
+// not carried out and "lock" is returned. A stale one is taken over at once
+// (the trace point notes it).
 // Returns "" when done (or when there was nothing to do). A lock file
 // without a name is held by nobody.
 QString DB_File_Lock(const QString& command, const QString& file_name, double wait_seconds);

@@ -30,11 +30,7 @@ void Holder_Count_Drop(const QString& tel)
 OwnerLockHolder::~OwnerLockHolder()
 {
     try {
-        release();
-    } catch (const DbBusyError&) {
-        // The row stays until this PC lets go of all its locks (next start).
-        Holder_Count_Drop(owner_tel_);
-        MsgBox(kDbBusyMessage, MsgButtons::Ok, MsgIcon::Exclamation);
+        release_on_close();
     } catch (const FatalError& error) {
         // A destructor cannot pass the error on: end the program as for any
         // unhandled error.
@@ -84,6 +80,17 @@ void OwnerLockHolder::release()
     }
     held_ = false;
     Holder_Count_Drop(std::exchange(owner_tel_, QString()));
+}
+
+void OwnerLockHolder::release_on_close()
+{
+    try {
+        release();
+    } catch (const DbBusyError&) {
+        held_ = false;
+        Holder_Count_Drop(std::exchange(owner_tel_, QString()));
+        MsgBox(kDbBusyMessage, MsgButtons::Ok, MsgIcon::Exclamation);
+    }
 }
 
 int Owner_Lock_Holder_Count(const QString& owner_tel)

@@ -30,6 +30,10 @@ public:
     // Lets go of the lock; the row goes when no other holder of this program
     // holds the owner. Nothing happens once the database has been closed.
     void release();
+    // The same as its window closes: when the database stays busy it says so
+    // and lets go all the same, and the row stays until this PC lets go of
+    // all its locks (at its exit or next start), as after a crash.
+    void release_on_close();
 
     bool held() const { return held_; }
     const QString& owner_tel() const { return owner_tel_; }

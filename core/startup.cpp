@@ -16,6 +16,7 @@
 #include "core/records.h"
 #include "core/settings_store.h"
 #include "platform/clock.h"
+#include "platform/database.h"
 #include "platform/fatal_error.h"
 #include "platform/msgbox.h"
 #include "platform/program_folder.h"
@@ -87,7 +88,8 @@ bool Main(StartupWindows& windows)
     const int steps = DB_Version_Up_Count(environment_setting.db_version);
     for (int i = 0; i < steps; ++i)
         DB_Version_Up();
-    Owner_Lock(QStringLiteral("all_unlock"), owner_record);
+    // A busy database says so and start-up goes on: the locks go at the exit.
+    Db_Action([] { Owner_Lock(QStringLiteral("all_unlock"), owner_record); });
     Hospital_Info_Load();
     windows.Splash_Show();
     Globals_Init();

@@ -51,7 +51,7 @@ private:
 // Another PC held the database for the whole busy timeout. Thrown by
 // Recordset, Db_Execute and Transaction (a statement the engine refuses at
 // once as busy is tried again until the timeout has passed); where no action
-// catches it, it ends the program like any FatalError.
+// catches it, the application object says so and the program goes on.
 class DbBusyError : public FatalError {
 public:
     using FatalError::FatalError;

@@ -71,12 +71,14 @@ void Exec(sqlite3* db, const char* sql, const QString& path)
 
 // Opens the source and holds a read transaction on it until the connection
 // goes, so that the copy is read in one piece however many slices it takes.
+// The connection may write, so that the first read rolls back the journal a
+// PC killed while it committed left behind; it writes nothing else.
 Connection Source_Open(const QString& path)
 {
     // The engine would take an empty file for an empty database.
     if (QFileInfo(path).isFile() && QFileInfo(path).size() == 0)
         Fail(BackupFailure::Damaged, SQLITE_NOTADB, QString::fromUtf8(sqlite3_errstr(SQLITE_NOTADB)), path);
-    Connection source = Open(path, SQLITE_OPEN_READONLY);
+    Connection source = Open(path, SQLITE_OPEN_READWRITE);
     Exec(source.get(), "BEGIN", path);
     Exec(source.get(), "SELECT count(*) FROM sqlite_master", path);
     return source;

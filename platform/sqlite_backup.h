@@ -29,8 +29,8 @@ private:
 
 // Copies a database file through SQLite's backup API: a consistent copy even
 // while other PCs use it (their writes wait until the copy is read). The
-// source is opened read-only and never created; an empty file is no
-// database. The copy is written beside the target as its name, ".part" and
+// source is never created, and changed only where the engine rolls back the
+// journal of a PC killed while it committed; an empty file is no database. The copy is written beside the target as its name, ".part" and
 // six characters, checked with PRAGMA quick_check and only then renamed over
 // the target, with the source's permissions. `working` is called between the
 // slices of a long copy. Any failure ends in SqliteBackupError, and no part

@@ -71,7 +71,7 @@ bool Options_Restart_Needed(const QString& chosen_device, bool usb_use, const Mo
     return switched && !chosen_device.isEmpty();
 }
 
-void Options_Save(const OptionsValues& values)
+QString Options_Save(const OptionsValues& values)
 {
     const QList<OptionsRowGroup> groups = Options_Rows(values);
     Transaction transaction(main_db());
@@ -84,9 +84,15 @@ void Options_Save(const OptionsValues& values)
     transaction.commit();
 
     DB_Ini_Weekday_Set(QString::number(values.weekday + 1), Weekday_Names().value(values.weekday));
-    DB_Ini_Write();
+    QString ini_failure;
+    try {
+        DB_Ini_Write();
+    } catch (const FatalError& error) {
+        ini_failure = kDbIniNotWritten + QStringLiteral("\r\n") + Fatal_Error_Text(error);
+    }
     Environment_Path_Load();
     Hospital_Info_Load();
     Schedule_Setting_Load();
     Modem_Setting_Load();
+    return ini_failure;
 }

@@ -30,7 +30,13 @@ inline const QString kRestartNotice =
 // caller ID switched.
 bool Options_Restart_Needed(const QString& chosen_device, bool usb_use, const ModemSettingRec& in_effect);
 
+// The lead of the message when "DB.ini" could not be written; the error's
+// number and text follow.
+inline const QString kDbIniNotWritten = QStringLiteral("「DB.ini」に書き込めませんでした。");
+
 // Stores the values: every row in one transaction (a failure leaves all rows
 // as they were and passes on), then the backup weekday in db_setting and
-// "DB.ini", then the settings globals loaded again.
-void Options_Save(const OptionsValues& values);
+// "DB.ini", then the settings globals loaded again. Returns "" when "DB.ini"
+// was written, else kDbIniNotWritten and why; the rows and the globals are
+// stored and loaded all the same.
+QString Options_Save(const OptionsValues& values);

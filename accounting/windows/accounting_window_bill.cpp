@@ -61,15 +61,9 @@ void Form3::Grid_Meisai_Layout()
 
 void Form3::Grid_Meisai_Init(const QString& mode)
 {
-    StatusBar1_Panel1->clear();
-    adjust->setText(QStringLiteral("0"));
-    Grid_Meisai->setRedraw(false);
-    Grid_Meisai_Layout();
-
+    // Everything is read before the window changes: a read that fails (a busy
+    // database) leaves the grid, its as-loaded copy and the adjustment as they were.
     const std::array<QString, 2> counts = Meisai_Count_Texts(Meisai_Counts(owner_record.owner_tel1));
-    detail_info[0]->setText(counts[0]);
-    detail_info[1]->setText(counts[1]);
-
     MeisaiTable table;
     if (mode == QLatin1String("execute")) {
         MeisaiSearch search;
@@ -93,6 +87,13 @@ void Form3::Grid_Meisai_Init(const QString& mode)
     } else {
         table = Meisai_Table_Empty();
     }
+
+    StatusBar1_Panel1->clear();
+    adjust->setText(QStringLiteral("0"));
+    Grid_Meisai->setRedraw(false);
+    Grid_Meisai_Layout();
+    detail_info[0]->setText(counts[0]);
+    detail_info[1]->setText(counts[1]);
     Meisai_Rows_Show(table);
     Grid_Meisai2 = std::move(table);
 

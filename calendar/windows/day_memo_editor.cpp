@@ -5,6 +5,7 @@
 #include "calendar/month_grid.h"
 #include "core/widgets/form_title.h"
 #include "core/widgets/input_boxes.h"
+#include "platform/database.h"
 #include "platform/fatal_error.h"
 #include "platform/widgets/screen_place.h"
 #include "platform/widgets/twips.h"
@@ -53,8 +54,11 @@ Form15::Form15(QWidget* parent) : QDialog(parent)
 
 void Form15::Command1_Click()
 {
+    // A busy database says so like every window; any other error is shown
+    // with its number. The text stays in the editor either way.
     try {
-        Day_Memo_Store(date_, Text1->toPlainText());
+        if (!Db_Action([this] { Day_Memo_Store(date_, Text1->toPlainText()); }))
+            return;
     } catch (const FatalError& error) {
         Caught_Error_Box(error);
         return;

@@ -823,7 +823,9 @@ void Form2::Form_QueryUnload()
 void Form2::Form_Unload()
 {
     unloaded_ = true;
-    Owner_Lock(QStringLiteral("all_unlock"), owner_record);
+    // A busy database says so and the program ends all the same: the locks
+    // go at this PC's next start.
+    Db_Action([] { Owner_Lock(QStringLiteral("all_unlock"), owner_record); });
     forms_state[kFormNumber].open = false;
     App_End();
 }

@@ -1,5 +1,6 @@
 #include "platform/widgets/application.h"
 
+#include "platform/database.h"
 #include "platform/fatal_error.h"
 #include "platform/msgbox.h"
 #include "platform/widgets/accessible_names.h"
@@ -113,6 +114,11 @@ bool ZolvaroApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const DbBusyError&) {
+        // An action that did not run through Db_Action: its transaction has
+        // rolled back on the way here, so the program can go on.
+        MsgBox(kDbBusyMessage, MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
     } catch (const FatalError& error) {
         Fatal_Error_Exit(Fatal_Error_Text(error));
     } catch (const std::exception& error) {

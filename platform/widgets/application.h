@@ -4,7 +4,8 @@
 
 // The application object, with Qt's Japanese translation loaded. An unhandled
 // error thrown from an event handler is shown with its number and text, and
-// the program ends.
+// the program ends; a busy database (DbBusyError) only says so, as Db_Action
+// does, and the program goes on.
 class ZolvaroApplication : public QApplication {
 public:
     ZolvaroApplication(int& argc, char** argv);

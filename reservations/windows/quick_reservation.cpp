@@ -7,6 +7,7 @@
 #include "core/widgets/form_title.h"
 #include "core/widgets/input_boxes.h"
 #include "platform/clock.h"
+#include "platform/database.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/twips.h"
 #include "reservations/quick_dates.h"
@@ -95,7 +96,7 @@ void Form27::Layout_Build()
         Place(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("Command2"), 90, 3000, 795, 255);
     Command3 = Place(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("Command3"), 930, 3000,
                      795, 255);
-    connect(Command2, &QPushButton::clicked, this, &Form27::Command2_Click);
+    connect(Command2, &QPushButton::clicked, this, Db_Slot([this] { Command2_Click(); }));
     connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -8,6 +8,7 @@
 #include "core/widgets/form_title.h"
 #include "core/widgets/grid_helpers.h"
 #include "platform/clock.h"
+#include "platform/database.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_place.h"
@@ -186,7 +187,7 @@ QMenuBar* Form5::Menus_Build()
     mnuEnvSetting->setObjectName(QStringLiteral("mnuEnvSetting"));
     mnuPrintEnv = mnuEnvSetting->addAction(QStringLiteral("用紙設定(&S)"));
     mnuPrintEnv->setObjectName(QStringLiteral("mnuPrintEnv"));
-    connect(mnuPrintEnv, &QAction::triggered, this, &Form5::mnuPrintEnv_Click);
+    connect(mnuPrintEnv, &QAction::triggered, this, Db_Slot([this] { mnuPrintEnv_Click(); }));
 
     mnuPopup = new QMenu(QStringLiteral("ポップアップメニュー"), this);
     mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
@@ -198,10 +199,10 @@ QMenuBar* Form5::Menus_Build()
     come->setObjectName(QStringLiteral("come"));
     certificate_issue->setObjectName(QStringLiteral("certificate_issue"));
     cancel->setObjectName(QStringLiteral("cancel"));
-    connect(reservation, &QAction::triggered, this, &Form5::reservation_Click);
-    connect(come, &QAction::triggered, this, &Form5::come_Click);
-    connect(certificate_issue, &QAction::triggered, this, &Form5::certificate_issue_Click);
-    connect(cancel, &QAction::triggered, this, &Form5::cancel_Click);
+    connect(reservation, &QAction::triggered, this, Db_Slot([this] { reservation_Click(); }));
+    connect(come, &QAction::triggered, this, Db_Slot([this] { come_Click(); }));
+    connect(certificate_issue, &QAction::triggered, this, Db_Slot([this] { certificate_issue_Click(); }));
+    connect(cancel, &QAction::triggered, this, Db_Slot([this] { cancel_Click(); }));
     return bar;
 }
 
@@ -235,16 +236,17 @@ void Form5::Form_Load()
     adjustSize();
     Center_On_Screen(this);
 
-    connect(Combo1, &QComboBox::currentIndexChanged, this, &Form5::Combo1_Click);
-    connect(TabStrip1, &QTabBar::currentChanged, this, &Form5::TabStrip1_Click);
-    connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
+    connect(Combo1, &QComboBox::currentIndexChanged, this, Db_Slot([this] { Combo1_Click(); }));
+    connect(TabStrip1, &QTabBar::currentChanged, this, Db_Slot([this] { TabStrip1_Click(); }));
+    connect(Command1, &QPushButton::clicked, this, Db_Slot([this] { Command1_Click(); }));
     connect(Grid_Meisai, &FlexGrid::Click, this, &Form5::Grid_Meisai_Click);
     connect(Grid_Meisai, &FlexGrid::RowColChange, this, [this] {
         Calendar_Day_Select();
         Calendar_Highlight();
     });
     connect(Grid_Meisai, &FlexGrid::MouseDown, this, &Form5::Grid_Meisai_MouseDown);
-    connect(Grid_Meisai, &FlexGrid::KeyDown, this, &Form5::Grid_Meisai_KeyDown);
+    connect(Grid_Meisai, &FlexGrid::KeyDown, this,
+            [this](QKeyEvent* event) { Db_Action([this, event] { Grid_Meisai_KeyDown(event); }); });
     connect(Grid_Meisai2, &FlexGrid::Click, this, &Form5::Grid_Meisai2_Click);
     connect(Grid_Meisai2, &FlexGrid::DblClick, this, &Form5::Grid_Meisai2_DblClick);
     connect(Grid_Meisai2, &FlexGrid::MouseDown, this, &Form5::Grid_Meisai2_MouseDown);
@@ -275,7 +277,7 @@ void Form5::done(int result)
 void Form5::Form_Unload()
 {
     forms_state[kBookFormNumber].open = false;
-    owner_lock.release();
+    owner_lock.release_on_close();
 }
 
 void Form5::Book_Rebuild()

@@ -1,6 +1,7 @@
 #include "core/handover.h"
 #include "core/records.h"
 #include "core/widgets/flex_grid.h"
+#include "platform/database.h"
 #include "reservations/reservation_days.h"
 #include "reservations/reserve_times.h"
 #include "reservations/windows/reservation_book.h"
@@ -107,13 +108,24 @@ void Form5::mnuPrintEnv_Click()
 void Form5::input_text_Enter()
 {
     const int row = Grid_Meisai2->row();
-    Grid_Meisai2->setTextMatrix(row, Grid_Meisai2->col(), input_text->text());
+    const int col = Grid_Meisai2->col();
+    const QString typed = input_text->text();
+    BookEntry entry = entries_[row - 1];
+    (col == kColLotNo ? entry.lot_no : entry.notices) = typed;
+    // A busy database leaves the editor open with what was typed, also when
+    // the message took its focus.
+    if (!Db_Action([this, &entry] {
+            Reservation_Lot_Set({owner_record.owner_tel1, pet_record.pet_name, entry.no, entry.yyyy, entry.mmdd},
+                                entry.lot_no, entry.notices);
+        })) {
+        input_text->setText(typed);
+        input_text->show();
+        input_text->setFocus();
+        return;
+    }
+    entries_[row - 1] = entry;
+    Grid_Meisai2->setTextMatrix(row, col, typed);
     input_text->hide();
-    BookEntry& entry = entries_[row - 1];
-    entry.lot_no = Grid_Meisai2->textMatrix(row, kColLotNo);
-    entry.notices = Grid_Meisai2->textMatrix(row, kColNotices);
-    Reservation_Lot_Set({owner_record.owner_tel1, pet_record.pet_name, entry.no, entry.yyyy, entry.mmdd},
-                        entry.lot_no, entry.notices);
 }
 
 void Form5::input_text_LostFocus()

@@ -401,7 +401,7 @@ void Form12::done(int result)
 
 void Form12::Form_Unload()
 {
-    owner_lock.release();
+    owner_lock.release_on_close();
     forms_state[kPostcardFormNumber].open = false;
 }
 

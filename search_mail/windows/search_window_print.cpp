@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <utility>
+#include <vector>
 
 // The printouts of the search window: the list, the address labels and the
 // postcards of the rows that carry the print flag.
@@ -70,18 +72,28 @@ void Form10::Command2_Click()
     if (!Flags_For_Cards())
         return;
     const SearchResults results = Results();
+    // The flagged rows' owners and pets are read before the printout starts:
+    // a busy database prints nothing.
+    std::vector<std::pair<OwnerRec, PetRec>> labels;
+    if (!Db_Run([&results, &labels] {
+            for (int row = 1; row <= results.rows(); ++row) {
+                if (!results.flagged(row))
+                    continue;
+                Row_Records_Read(results, row);
+                labels.emplace_back(owner_record, pet_record);
+            }
+        }))
+        return;
     const int frame = box_umu->isChecked() ? 1 : 0;
     Label_Print(QStringLiteral("open"), frame, this, owner_record, pet_record);
-    owner_record.found = 0;
-    pet_record.found = 0;
+    OwnerRec no_owner = owner_record;
+    PetRec no_pet = pet_record;
+    no_owner.found = 0;
+    no_pet.found = 0;
     for (int blank = 0; blank < label_start_; ++blank)
-        Label_Print(QStringLiteral("output"), frame, this, owner_record, pet_record);
-    for (int row = 1; row <= results.rows(); ++row) {
-        if (!results.flagged(row))
-            continue;
-        Row_Records_Read(results, row);
-        Label_Print(QStringLiteral("output"), frame, this, owner_record, pet_record);
-    }
+        Label_Print(QStringLiteral("output"), frame, this, no_owner, no_pet);
+    for (const auto& [owner, pet] : labels)
+        Label_Print(QStringLiteral("output"), frame, this, owner, pet);
     Label_Print(QStringLiteral("close"), frame, this, owner_record, pet_record);
 }
 

@@ -3,6 +3,7 @@
 #include "core/ini_files.h"
 #include "core/widgets/form_title.h"
 #include "core/widgets/input_boxes.h"
+#include "platform/database.h"
 #include "platform/fatal_error.h"
 #include "platform/msgbox.h"
 #include "platform/widgets/colors.h"
@@ -27,9 +28,13 @@ constexpr int kRowStep = 300;
 
 const QString kDeleteQuestion = QStringLiteral("排他情報を削除します。よろしいですか？");
 
+// A busy database is said as every window says it; any other error with its number and text.
 void Database_Error_Box(const FatalError& error)
 {
-    MsgBox(Fatal_Error_Text(error), MsgButtons::Ok, MsgIcon::Stop);
+    if (dynamic_cast<const DbBusyError*>(&error))
+        MsgBox(kDbBusyMessage, MsgButtons::Ok, MsgIcon::Exclamation);
+    else
+        MsgBox(Fatal_Error_Text(error), MsgButtons::Ok, MsgIcon::Stop);
 }
 
 }  // namespace

@@ -198,8 +198,11 @@ void frmOptions::cmdOK_Click()
     const OptionsValues values = Values_Shown();
     // Compared with the device in effect before the save loads the new one.
     const bool restart = Options_Restart_Needed(values.com_name, values.usb_use, modem_setting);
-    if (!Db_Action([&values] { Options_Save(values); }))
+    QString ini_failure;
+    if (!Db_Action([&values, &ini_failure] { ini_failure = Options_Save(values); }))
         return;
+    if (!ini_failure.isEmpty())
+        MsgBox(ini_failure, MsgButtons::Ok, MsgIcon::Exclamation);
     if (restart)
         MsgBox(kRestartNotice, MsgButtons::Ok, MsgIcon::Exclamation);
     accept();

@@ -18,6 +18,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sqlite3.h>
 #include <thread>
 
 namespace {
@@ -84,6 +85,30 @@ void Garbage_Page_Db_Install(const TempHome& home)
     file.write(QByteArray(kPage, '\x55'));
 }
 
+// The database as a PC killed while it committed leaves it: pages of the
+// write already in the file, the journal that undoes them beside it.
+void Hot_Journal_Leave(const TempHome& home)
+{
+    const QString db = home.file(QStringLiteral("pet.mdb"));
+    const QString journal = db + QStringLiteral("-journal");
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(db).constData(), &writer, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    // A small page cache spills the write into the file before the commit.
+    ASSERT_EQ(sqlite3_exec(writer,
+                           "PRAGMA cache_size = 10; BEGIN; CREATE TABLE cut_off (b BLOB);"
+                           " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
+                           " INSERT INTO cut_off SELECT randomblob(1000) FROM n;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const QByteArray db_bytes = Read_File(db);
+    const QByteArray journal_bytes = Read_File(journal);
+    sqlite3_close(writer);
+    ASSERT_FALSE(journal_bytes.isEmpty());
+    Write_File(db, db_bytes);
+    Write_File(journal, journal_bytes);
+}
+
 }  // namespace
 
 TEST(DbFileLock, WithThisPcsLockFileEveryCommandActsAtOnce)
@@ -139,7 +164,7 @@ TEST(DbFileLock, AnotherPcsLockFileThatStaysIsWaitedForAndWins)
     }
 }
 
-TEST(DbFileLock, ALockFileThatGoesDuringTheWaitLetsTheCommandRunAfterTheWait)
+TEST(DbFileLock, ALockFileThatGoesDuringTheWaitLetsTheCommandRunWhenItIsSeenGone)
 {
     TempHome home(QStringLiteral("PC1"));
     Lock_File_Write(home, QStringLiteral("PC2"));
@@ -149,11 +174,13 @@ TEST(DbFileLock, ALockFileThatGoesDuringTheWaitLetsTheCommandRunAfterTheWait)
     });
     QElapsedTimer timer;
     timer.start();
-    const QString result = DB_File_Lock(QStringLiteral("open"), kDbLockFileName, 0.5);
+    const QString result = DB_File_Lock(QStringLiteral("open"), kDbLockFileName, 60);
     const double waited = Seconds_Since(timer);
     other_pc.join();
     EXPECT_EQ(result, QString());
-    EXPECT_GE(waited, 0.5);
+    // Looked at about once a second: the command runs at the first look after it went.
+    EXPECT_GE(waited, 0.1);
+    EXPECT_LT(waited, 30);
     EXPECT_EQ(Read_File(home.file(kLockFile)), QByteArray("PC1\r\n"));
 }
 
@@ -265,6 +292,26 @@ TEST(DbBackup, TheCopyIsAConsistentDatabaseEvenWhileAnotherPcWrites)
     Sqlite_Close(QStringLiteral("copy"));
     EXPECT_EQ(QFileInfo(home.file(QStringLiteral("pet.mdb_B2024-01-10"))).permissions(),
               QFileInfo(home.file(QStringLiteral("pet.mdb"))).permissions());
+}
+
+TEST(DbBackup, ADatabaseThatAKilledWriterLeftHalfWrittenIsRolledBackAndCopied)
+{
+    TempHome home;
+    home.Install_Empty_Db();
+    Hot_Journal_Leave(home);
+    Clock_Set(kWednesday);
+    MsgBoxRecorder boxes;
+    DB_Backup();
+    EXPECT_TRUE(boxes.prompts().isEmpty()) << boxes.prompts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(Backups(home), QStringList{"pet.mdb_B2024-01-10"});
+    EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("pet.mdb-journal"))));
+
+    const SqliteConnectionCloser closer(QStringLiteral("copy"));
+    const QSqlDatabase copy =
+        Sqlite_Open(QStringLiteral("copy"), home.file(QStringLiteral("pet.mdb_B2024-01-10")), SqliteOpen::ReadOnly);
+    EXPECT_EQ(Recordset(copy, QStringLiteral("PRAGMA quick_check")).text(0), QStringLiteral("ok"));
+    EXPECT_TRUE(Recordset(copy, QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'cut_off'")).eof());
+    EXPECT_FALSE(Recordset(copy, QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'owner_table'")).eof());
 }
 
 TEST(DbBackup, ADatabaseOfAnotherNameKeepsItsNameButThePetLockFile)

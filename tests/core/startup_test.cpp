@@ -15,7 +15,9 @@
 #include "platform/single_instance.h"
 #include "platform/text_file.h"
 #include "tests/core/lock_rows.h"
+#include "tests/support/db_fixtures.h"
 #include "tests/support/msgbox_recorder.h"
+#include "tests/support/other_pc.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +97,25 @@ TEST(Startup, TwoComputerNamesOnOneHostBothRunAndKeepTheirOwnLocks)
     const SingleInstance running(exam_folder.path(), exam);
     ASSERT_TRUE(Main(windows));
     EXPECT_EQ(Lock_Rows(), QStringList{QStringLiteral("03-1:診察室")});
+    App_End();
+}
+
+TEST(Startup, WhileAnotherPcHoldsTheDatabaseItSaysSoAndStartsWithItsOldLocksKept)
+{
+    TempHome home(QStringLiteral("RECEPTION"));
+    Open_Current_Db(home);
+    Lock_As(QStringLiteral("RECEPTION"), QStringLiteral("lock"), QStringLiteral("03-1"));
+    DB_Close();
+    Clock_Set(QDateTime(QDate(2024, 1, 6), QTime(9, 0)));  // no backup day
+    MsgBoxRecorder boxes;
+    RecordingWindows windows;
+    {
+        OtherPcHolding other_pc;
+        ASSERT_TRUE(Main(windows));
+    }
+    EXPECT_EQ(boxes.prompts(), QStringList{kDbBusyMessage});
+    EXPECT_EQ(windows.shown, (QStringList{"splash+db", "main+db"}));
+    EXPECT_EQ(Lock_Rows(), QStringList{QStringLiteral("03-1:RECEPTION")});
     App_End();
 }
 

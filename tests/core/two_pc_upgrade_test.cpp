@@ -7,19 +7,15 @@
 #include "core/startup.h"
 #include "platform/database.h"
 #include "platform/text_file.h"
+#include "tests/support/peer_pcs.h"
 #include "tests/support/temp_home.h"
-#include "tests/support/wait_for.h"
 
 #include <gtest/gtest.h>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QProcess>
+#include <QProcessEnvironment>
 
 namespace {
 
-// Set for the two copies of this test program that play the PCs.
-const char* const kGoVariable = "ZOLVARO_PEER_GO";
 const char* const kWaitVariable = "ZOLVARO_PEER_LOCK_WAIT";
 
 class NoWindows : public StartupWindows {
@@ -28,11 +24,6 @@ public:
     void Splash_Show() override {}
     void Main_Window_Show() override {}
 };
-
-QString Ready_Marker(const QString& go, const QString& pc)
-{
-    return go + QLatin1Char('.') + pc;
-}
 
 QStringList Column(const QString& sql)
 {
@@ -47,13 +38,9 @@ QStringList Column(const QString& sql)
 // One PC of TwoPcs.StartingTogetherOnAnOldDatabaseApplyEveryStepOnce.
 TEST(UpgradePeer, StartsTheProgramWhenTold)
 {
-    const QString go = qEnvironmentVariable(kGoVariable);
-    if (go.isEmpty())
+    if (!Peer_Wait_For_Go())
         GTEST_SKIP() << "started by the two-PC upgrade test only";
     db_lock_wait_seconds = qEnvironmentVariable(kWaitVariable).toDouble();
-    Write_File(Ready_Marker(go, Computer_Name_Get()), "");
-    ASSERT_TRUE(Wait_For([&go] { return QFileInfo::exists(go); }));
-
     NoWindows windows;
     ASSERT_TRUE(Main(windows));
     EXPECT_EQ(environment_setting.db_version, kCurrentDbVersion);
@@ -76,36 +63,13 @@ TEST(TwoPcs, StartingTogetherOnAnOldDatabaseApplyEveryStepOnce)
     // No backup today: the weekday is none of the seven.
     Write_File(home.file(QStringLiteral("DB.ini")), Cp932_Encode(QStringLiteral("backup,9,なし")) + "\r\n");
 
-    const QString go = home.file(QStringLiteral("go"));
-    const QStringList pcs{QStringLiteral("PC_A"), QStringLiteral("PC_B")};
-    std::vector<std::unique_ptr<QProcess>> peers;
-    for (const QString& pc : pcs) {
-        const QString folder = home.path() + pc + QLatin1Char('/');
-        Write_File(folder + QStringLiteral("zolvaro.ini"),
-                   Cp932_Encode(QStringLiteral("mdb_name,") + home.file(QStringLiteral("pet.mdb"))) + "\r\n");
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ZOLVARO_HOME"), folder);
-        environment.insert(QStringLiteral("ZOLVARO_COMPUTER_NAME"), pc);
-        environment.insert(QString::fromLatin1(kGoVariable), go);
-        environment.insert(QString::fromLatin1(kWaitVariable), QStringLiteral("0.1"));
-        auto& peer = peers.emplace_back(std::make_unique<QProcess>());
-        peer->setProcessEnvironment(environment);
-        peer->setProcessChannelMode(QProcess::MergedChannels);
-        peer->start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=UpgradePeer.*")});
-        ASSERT_TRUE(peer->waitForStarted());
-    }
-    ASSERT_TRUE(Wait_For([&] {
-        return std::all_of(pcs.begin(), pcs.end(),
-                           [&](const QString& pc) { return QFileInfo::exists(Ready_Marker(go, pc)); });
-    }));
-    Write_File(go, "");
-    for (const auto& peer : peers) {
-        ASSERT_TRUE(peer->waitForFinished(120000));
-        const QString output = QString::fromLocal8Bit(peer->readAll());
-        EXPECT_EQ(peer->exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test."))) << output.toStdString();
-    }
+    QProcessEnvironment wait;
+    wait.insert(QString::fromLatin1(kWaitVariable), QStringLiteral("0.1"));
+    PeerPcs peers(home.path(), {QStringLiteral("PC_A"), QStringLiteral("PC_B")}, QStringLiteral("UpgradePeer.*"),
+                  wait);
+    ASSERT_TRUE(peers.go());
+    const QString failure = peers.failure();
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
 
     DB_Open();
     Environment_Path_Load();

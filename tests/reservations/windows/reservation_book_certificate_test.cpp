@@ -5,6 +5,7 @@
 #include "reservations/certificate_fields.h"
 #include "tests/reservations/windows/reservation_book_fixture.h"
 #include "tests/support/msgbox_recorder.h"
+#include "tests/support/other_pc.h"
 #include "tests/support/print_capture.h"
 
 #include <QAction>
@@ -164,6 +165,26 @@ private slots:
         }
         QVERIFY(boxes.boxes().isEmpty());
         QVERIFY(capture->files().isEmpty());
+    }
+
+    void aCertificateThatCannotReadABusyDatabasePrintsNothingAndCanBePrintedAgain()
+    {
+        TempHome home;
+        Certificate_Home_Open(home);
+        Add_Book_Row("1", "20250110", kStatusVisited, "10:00", "M-7", "8種混合");
+        Book_Hand_Over(1, "20250210");
+        const auto book = Shown_Book();
+        MsgBoxRecorder boxes;
+        {
+            OtherPcHolding other_pc(OtherPcHolding::Hold::Exclusive);
+            Certificate_Print(*book, 1, 10);
+        }
+        QCOMPARE(boxes.prompts(), QStringList{kDbBusyMessage});
+        QVERIFY(capture->files().isEmpty());
+        book->mnuPopup->hide();
+        Certificate_Print(*book, 1, 10);
+        QCOMPARE(capture->files().size(), 1);
+        QCOMPARE(Pdf_Title(capture->files().first()), QStringLiteral("その他ワクチン証明書の印刷"));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "core/widgets/list_label_print.h"
 #include "platform/widgets/printer_settings.h"
 #include "tests/search_mail/windows/search_window_fixture.h"
+#include "tests/support/other_pc.h"
 #include "tests/support/print_capture.h"
 
 #include <QCheckBox>
@@ -217,6 +218,21 @@ private slots:
         const QImage sheet = Pdf_Page_Image(pdf, 1);
         const double right = kLabelMarginLeft + 2 * kLabelWidth;  // the blank second place, framed
         QVERIFY(Pdf_Ink_Near(sheet, right, kLabelMarginTop + 20));
+    }
+
+    void labelsThatCannotReadABusyDatabasePrintNothingAndCanBePrintedAgain()
+    {
+        Add_Owners_With_Dogs(3);
+        auto window = Shown_Search_Window();
+        {
+            OtherPcHolding other_pc(OtherPcHolding::Hold::Exclusive);
+            window->Command2->click();
+        }
+        QCOMPARE(clinic->boxes.prompts(), QStringList{kDbBusyMessage});
+        QCOMPARE(capture->dialogs(), 0);
+        window->Command2->click();
+        QCOMPARE(capture->files().size(), 1);
+        QVERIFY(Pdf_Text(capture->files().first()).contains(QStringLiteral("飼主3")));
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "tests/support/db_fixtures.h"
 #include "tests/support/msgbox_recorder.h"
+#include "tests/support/other_pc.h"
 
 #include <QButtonGroup>
 #include <QLineEdit>
@@ -190,6 +191,22 @@ private slots:
         monitor.Command1_Click();
         QCOMPARE(boxes.boxes().size(), 4);  // the question and the error
         QCOMPARE(boxes.boxes()[3].icon, MsgIcon::Stop);
+    }
+
+    void aBusyDatabaseIsSaidAsEveryWindowSaysIt()
+    {
+        Lock_As(QStringLiteral("PC-B"), QStringLiteral("03-1111-1111"));
+        MsgBoxRecorder boxes;
+        Form21 monitor;
+        {
+            OtherPcHolding other_pc;
+            boxes.answer(MsgResult::Yes);
+            monitor.Command1_Click();
+        }
+        QCOMPARE(boxes.prompts().size(), 2);  // the question and the busy database
+        QCOMPARE(boxes.prompts()[1], kDbBusyMessage);
+        QCOMPARE(boxes.boxes()[1].icon, MsgIcon::Exclamation);
+        QCOMPARE(Lock_Tels(), QStringList{"03-1111-1111"});
     }
 
     void closingClearsTheOpenFlag()
