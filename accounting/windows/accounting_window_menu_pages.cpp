@@ -35,6 +35,7 @@ void Form3::Menu_Pages_Connect()
             Grid_Contents_DblClick();
     });
     connect(Grid_Contents, &FlexGrid::KeyDown, this, &Form3::Grid_Contents_KeyDown);
+    Grid_Contents->setRightPressCurrent(true);
     connect(Grid_Contents, &FlexGrid::MouseDown, this, &Form3::Grid_Contents_MouseDown);
     connect(Grid_Contents, &FlexGrid::GotFocus, this, &Form3::Grid_Contents_GotFocus);
 
@@ -109,6 +110,7 @@ void Form3::Grid_Contents_MouseDown(Qt::MouseButton button, Qt::KeyboardModifier
     if (button == Qt::LeftButton) {
         Grid_Mark_Click(Grid_Contents, kContentsColMark, modifiers);
     } else if (button == Qt::RightButton) {
+        Grid_Mark_Right_Press(Grid_Contents, kContentsColMark);
         mnu_contents_delete->setEnabled(contents_page == kKaikeiHistoryPage);
         mnu_contents_edit->popup(QCursor::pos());
     }

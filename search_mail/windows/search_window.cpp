@@ -297,6 +297,7 @@ void Form10::Handlers_Connect()
     connect(owner_key, &QLineEdit::returnPressed, this, &Form10::Command3_Click);
     connect(Text1, &QLineEdit::returnPressed, this, &Form10::Command6_Click);
     connect(Grid_DB, &FlexGrid::DblClick, this, &Form10::Grid_DB_DblClick);
+    Grid_DB->setRightPressCurrent(true);
     connect(Grid_DB, &FlexGrid::MouseUp, this, &Form10::Grid_DB_MouseUp);
     connect(Grid_DB, &FlexGrid::KeyDown, this, &Form10::Grid_DB_KeyDown);
     for (int i = 0; i < 3; ++i) {

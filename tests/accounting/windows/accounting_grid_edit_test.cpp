@@ -240,6 +240,39 @@ private slots:
         QCOMPARE(Stored_Numbers().size(), 6);  // five left and the unsaved line
     }
 
+    // After the search row 1 is marked; the right button is pressed before the pop-up's command.
+    void thePopupActsOnTheRowsTheRightPressLeavesMarked_data()
+    {
+        QTest::addColumn<QList<int>>("clicked");  // a plain click, then Ctrl clicks; none: as searched
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("as searched, another row")
+            << QList<int>{} << 3
+            << QStringList{Stored_Number(1), Stored_Number(2), Stored_Number(4), Stored_Number(5)};
+        QTest::newRow("a row outside the marks")
+            << QList<int>{2, 4} << 3
+            << QStringList{Stored_Number(1), Stored_Number(2), Stored_Number(4), Stored_Number(5)};
+        QTest::newRow("a marked row keeps the marks")
+            << QList<int>{2, 4} << 4 << QStringList{Stored_Number(1), Stored_Number(3), Stored_Number(5)};
+    }
+
+    void thePopupActsOnTheRowsTheRightPressLeavesMarked()
+    {
+        QFETCH(QList<int>, clicked);
+        QFETCH(int, pressed);
+        QFETCH(QStringList, left);
+        auto bill = Shown_Bill();
+        Stored_Bill(*bill, 5);
+        for (qsizetype i = 0; i < clicked.size(); ++i)
+            Cell_Click(*bill->Grid_Meisai, clicked[i], kMeisaiColContents,
+                       i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        Cell_Click(*bill->Grid_Meisai, pressed, kMeisaiColContents, {}, Qt::RightButton);
+        QVERIFY(bill->mnu_details_edit->isVisible());
+        bill->mnu_details_edit->hide();
+        bill->mnu_details_delete->trigger();
+        QCOMPARE(Stored_Numbers(), left);
+    }
+
     void anInsertedRowPushesTheLastLineOutOfTheGridOnly()
     {
         auto bill = Shown_Bill();

@@ -107,6 +107,34 @@ private slots:
         QCOMPARE(Lines(*bill), (QStringList{"注射", "", "点滴"}));
     }
 
+    // The history page opens with line 1 current and nothing marked.
+    void aHistoryDeleteActsOnTheLinesTheRightPressLeavesMarked_data()
+    {
+        QTest::addColumn<QList<int>>("clicked");  // a plain click, then Ctrl clicks
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("as opened, another line") << QList<int>{} << 3 << QStringList{"a", "b", "d", "e"};
+        QTest::newRow("a line outside the marks") << QList<int>{2, 4} << 5 << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("a marked line keeps the marks") << QList<int>{2, 4} << 2 << QStringList{"a", "c", "e"};
+    }
+
+    void aHistoryDeleteActsOnTheLinesTheRightPressLeavesMarked()
+    {
+        QFETCH(QList<int>, clicked);
+        QFETCH(int, pressed);
+        QFETCH(QStringList, lines);
+        Add_Page(kKaikeiHistoryPage, QStringLiteral("履歴"), {"a", "b", "c", "d", "e"});
+        auto bill = Shown_Bill();
+        for (qsizetype i = 0; i < clicked.size(); ++i)
+            Cell_Click(*bill->Grid_Contents, clicked[i], kContentsColShown,
+                       i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        Cell_Click(*bill->Grid_Contents, pressed, kContentsColShown, {}, Qt::RightButton);
+        QVERIFY(bill->mnu_contents_edit->isVisible());
+        bill->mnu_contents_edit->hide();
+        bill->mnu_contents_delete->trigger();
+        QCOMPARE(Lines(*bill), lines);
+    }
+
     void aLineGoesIntoTheCurrentBillRow()
     {
         Add_Menu_Row(QStringLiteral("0,0"), QStringLiteral("診察,0,初診料,1500,1,回,"));
