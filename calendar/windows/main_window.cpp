@@ -684,7 +684,11 @@ void Form2::Command2_Click()
         return;
     Owner_Read(Grid_DB->textMatrix(Grid_DB->row(), kColTel), QStringLiteral("="), owner_record);
     pet_record.found = 0;
-    Owner_Card_Show({});
+    // The card shows a stored owner: it holds the owner as every other opener's window does.
+    OwnerLockHolder lock;
+    if (owner_record.found == -1 && !Owner_Lock_Take(lock))
+        return;
+    Owner_Card_Show(std::move(lock));
 }
 
 void Form2::Grid_DB_KeyDown(int key_code)
