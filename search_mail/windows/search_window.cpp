@@ -4,6 +4,7 @@
 #include "core/forms_state.h"
 #include "core/owner_search.h"
 #include "core/records.h"
+#include "core/widgets/escape_key.h"
 #include "core/widgets/flex_grid.h"
 #include "core/widgets/form_title.h"
 #include "core/widgets/grid_helpers.h"
@@ -122,6 +123,8 @@ const FrameDesign& Design_Of(const QString& frame)
 Form10::Form10(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form10"));
+    // The results and their marks close by the window's own buttons and close box only.
+    Escape_Close_Off(this);
     open_window = this;
     Layout_Build();
     Handlers_Connect();

@@ -197,6 +197,35 @@ private slots:
         QCOMPARE(bill->Grid_Meisai->row(), 500);
     }
 
+    void escapeKeepsTheBillOpen_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("the detail grid") << "Grid_Meisai";
+        QTest::newRow("the menu grid") << "Grid_Contents";
+        QTest::newRow("the adjustment") << "adjust";
+        QTest::newRow("the in-place editor") << "text_Input";
+    }
+
+    void escapeKeepsTheBillOpen()
+    {
+        QFETCH(QString, focus);
+        auto bill = Shown_Bill();
+        Bill_Row_Set(*bill, 1, Shown_Line_Default());
+        QWidget* target = focus == QLatin1String("Grid_Meisai")     ? bill->Grid_Meisai->view()
+                          : focus == QLatin1String("Grid_Contents") ? bill->Grid_Contents->view()
+                          : focus == QLatin1String("adjust")        ? static_cast<QWidget*>(bill->adjust)
+                                                                    : bill->text_Input;
+        if (target == bill->text_Input) {
+            Open_Editor(*bill, 1, kMeisaiColContents);
+            Type(*bill, QStringLiteral("別の内容"));
+        }
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY(bill->isVisible());
+        QVERIFY(!bill->text_Input->isVisible());
+        QCOMPARE(Bill_Row(*bill, 1), QStringLiteral("ポチ|2024.05.01||診察料|1,500|1|回|1,500|||"));
+    }
+
     void deleteEmptiesACellOrSetsZero()
     {
         auto bill = Shown_Bill();
