@@ -45,6 +45,11 @@ ContentsRow Menu_Line_Cells(const KaikeiMenuRec& page, int entry)
     return cells;
 }
 
+bool Bill_Row_Settled(const MeisaiRow& row)
+{
+    return !row[kMeisaiColClaim].isEmpty();
+}
+
 void Menu_Line_To_Bill(MeisaiRow& row, const QString& item, const QString& price, const QString& unit,
                        const QString& pet, const QDate& today)
 {

@@ -37,6 +37,11 @@ int Menu_Page_Lines(int page);
 // entry without an item gives a blank line.
 ContentsRow Menu_Line_Cells(const KaikeiMenuRec& page, int entry);
 
+// A bill row that shows a receipt date was settled: a menu line does not go
+// into it, and the status bar says so.
+inline const QString kSettledRowRefusal = QStringLiteral("領収済の明細行には反映できません。");
+bool Bill_Row_Settled(const MeisaiRow& row);
+
 // A menu line taken into a bill row: an empty pet takes pet and an empty
 // date today "yyyy.mm.dd"; the contents, unit and quantity "1" are written,
 // price and amount the stored price "#,0". The receipt date, the detail

@@ -55,8 +55,10 @@ void Memo_Marks_Read(const ShownDays& shown, DayMarks& marks)
                                 " AND reservation_no = '9' AND +reservation_yyyy = ?"
                                 " AND +reservation_mmdd BETWEEN ? AND ? ORDER BY rowid"),
                  {year, shown.from, shown.to});
+    // Of several rows of a day the first is the memo, the one the memo editor edits.
     for (; !rs.eof(); rs.move_next()) {
-        if (const int cell = Stored_Day_Cell(year + rs.text(0))) {
+        const int cell = Stored_Day_Cell(year + rs.text(0));
+        if (cell && !days[cell].has_memo) {
             marks.memo[cell] = true;
             days[cell].has_memo = true;
             days[cell].memo = rs.text(1);

@@ -45,13 +45,15 @@ void Day_Memo_Store(const QString& date, const QString& text)
     if (first_row.isValid())
         Db_Execute(main_db(), QStringLiteral("DELETE FROM reservation_table WHERE rowid = ?"), {first_row});
     if (!text.isEmpty()) {
-        Db_Execute(
-            main_db(),
-            QStringLiteral("INSERT INTO reservation_table (reservation_owner_tel1, reservation_pet_name,"
-                           " reservation_no, reservation_yyyy, reservation_mmdd, reservation_status,"
-                           " reservation_lot_no, reservation_notices, reservation_time)"
-                           " VALUES (?, ?, ?, ?, ?, '', '', ?, '')"),
-            {kMemoOwner, kMemoOwner, key[0], key[1], key[2], CrLf_Line_Breaks(text)});
+        // The row keeps the place of the one it replaces, so it stays the day's first.
+        Db_Execute(main_db(),
+                   QStringLiteral(
+                       "INSERT INTO reservation_table (rowid, reservation_owner_tel1, reservation_pet_name,"
+                       " reservation_no, reservation_yyyy, reservation_mmdd, reservation_status,"
+                       " reservation_lot_no, reservation_notices, reservation_time)"
+                       " VALUES (?, ?, ?, ?, ?, ?, '', '', ?, '')"),
+                   {first_row.isValid() ? first_row : QVariant(), kMemoOwner, kMemoOwner, key[0], key[1],
+                    key[2], CrLf_Line_Breaks(text)});
     }
     transaction.commit();
 }

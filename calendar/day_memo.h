@@ -15,9 +15,9 @@ QString Day_Memo_Caption(const QString& date);
 QString Day_Memo_Read(const QString& date);
 
 // Replaces the day's memo in one transaction: the first memo row of the day
-// is deleted and, unless text is empty, the memo row is inserted with the
-// text, its line breaks as CR LF. A database error is thrown (FatalError)
-// and leaves the rows as they were.
+// is deleted and, unless text is empty, the memo row is inserted in its place
+// (its rowid, so it stays the first) with the text, its line breaks as CR LF. A database error is thrown
+// (FatalError) and leaves the rows as they were.
 void Day_Memo_Store(const QString& date, const QString& text);
 
 // Deletes every memo row of the day (owner and pet aside), at once and

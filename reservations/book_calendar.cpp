@@ -4,6 +4,7 @@
 #include "platform/database.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -75,6 +76,7 @@ QString Book_Cell_Text(int year, int month, int day, const QString& status)
 void BookDays::read(const QString& tel, const QString& pet, int category, const QString& year)
 {
     status_.fill(QString());
+    std::array<bool, kBookMonths * kBookDays> read{};
     Recordset rs(main_db(),
                  QStringLiteral("SELECT reservation_mmdd, reservation_status FROM reservation_table"
                                 " WHERE reservation_owner_tel1 = ? AND reservation_pet_name = ?"
@@ -84,7 +86,7 @@ void BookDays::read(const QString& tel, const QString& pet, int category, const 
         const QString mmdd = rs.text(0);
         const int month = Book_Mmdd_Month(mmdd);
         const int day = Book_Mmdd_Day(mmdd);
-        if (Book_Is_Cell(month, day))
+        if (Book_Is_Cell(month, day) && !std::exchange(read[Cell_Index(month, day)], true))
             status_[Cell_Index(month, day)] = rs.text(1);
     }
 }

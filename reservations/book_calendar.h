@@ -43,8 +43,8 @@ class BookDays {
 public:
     // Reads the status of each day from the pet's rows of that category and
     // year (owner telephone and pet name as the key); of several rows on a
-    // day the last one written decides. A row whose "mmdd" names no cell of
-    // the calendar is left out.
+    // day the first one written decides, the one the book's commands change.
+    // A row whose "mmdd" names no cell of the calendar is left out.
     void read(const QString& tel, const QString& pet, int category, const QString& year);
     // The status of a day ("" when it has no row); month 1 to 12, day 1 to 31.
     QString status(int month, int day) const;

@@ -19,8 +19,19 @@ QString Lock_Monitor_Tel(const QString& line)
     return line.section(QLatin1Char(','), 0, 0);
 }
 
-void Lock_Monitor_Delete(const QString& owner_tel)
+QString Lock_Monitor_Pc(const QString& line)
 {
-    Db_Execute(main_db(), QStringLiteral("DELETE FROM owner_lock_table WHERE owner_tel = ?"),
-               {Text_Value(owner_tel)});
+    return line.section(QLatin1Char(','), 2, 2);
+}
+
+QString Lock_Monitor_Delete_Question(const QString& line)
+{
+    return QStringLiteral("「") + Lock_Monitor_Tel(line) + QStringLiteral("」（") + Lock_Monitor_Pc(line) +
+           QStringLiteral("）の排他情報を削除します。よろしいですか？");
+}
+
+void Lock_Monitor_Delete(const QString& owner_tel, const QString& pc_name)
+{
+    Db_Execute(main_db(), QStringLiteral("DELETE FROM owner_lock_table WHERE owner_tel = ? AND pc_name = ?"),
+               {Text_Value(owner_tel), Text_Value(pc_name)});
 }

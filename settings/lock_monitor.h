@@ -14,7 +14,13 @@ QStringList Lock_Monitor_Lines();
 
 // The owner's telephone number of a shown line: its text up to the first ",".
 QString Lock_Monitor_Tel(const QString& line);
+// The PC of a shown line: its third field.
+QString Lock_Monitor_Pc(const QString& line);
 
-// Removes the lock of the owner, whichever PC holds it; a lock already gone
-// removes nothing.
-void Lock_Monitor_Delete(const QString& owner_tel);
+// The question before a lock goes, naming it:
+// "「03-1234-5678」（PC-B）の排他情報を削除します。よろしいですか？".
+QString Lock_Monitor_Delete_Question(const QString& line);
+
+// Removes the owner's lock while the PC named still holds it; a lock gone
+// meanwhile, or taken since by another PC, is left alone.
+void Lock_Monitor_Delete(const QString& owner_tel, const QString& pc_name);

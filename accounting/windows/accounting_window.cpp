@@ -11,6 +11,7 @@
 #include "core/kaikei_menu.h"
 #include "core/records.h"
 #include "core/visit_dates.h"
+#include "core/widgets/escape_key.h"
 #include "core/widgets/flex_grid.h"
 #include "core/widgets/form_title.h"
 #include "core/widgets/grid_helpers.h"
@@ -58,6 +59,8 @@ Form3::Form3(const QString& chosen_pet, QWidget* parent)
       chosen_pet_(chosen_pet)
 {
     setObjectName(QStringLiteral("form3"));
+    // The bill closes by its own buttons and close box only.
+    Escape_Close_Off(this);
     Layout_Build();
     Form_Load();
     Events_Connect();

@@ -74,7 +74,7 @@ public:
     // Shows the current pet's last and next dates per category.
     void Reservation_Set();
     // Puts a line of the menu pop-up (Form26) into the current detail row,
-    // then makes the next row current.
+    // then makes the next row current; a settled row takes nothing.
     void Meisai_Popup_Line_Put(const PopupLine& line);
     // Records the items of the grid's lines on the history page (menu pages).
     void Contents_Add();
@@ -234,8 +234,11 @@ private:
     void mnu_contents_up_Click();
     void mnu_contents_down_Click();
     void mnu_contents_delete_Click();
-    // Writes a menu line into a bill row.
-    void Contents_Line_To_Bill(int line, int row);
+    // Writes a menu line into a bill row; false for a settled row, which is
+    // left as issued.
+    bool Contents_Line_To_Bill(int line, int row);
+    // True for a settled bill row, with the status text saying why it stays.
+    bool Bill_Row_Refused(int row);
     // Makes a line of the menu grid current, marked and highlighted alone.
     void Contents_Line_Choose(int line);
 

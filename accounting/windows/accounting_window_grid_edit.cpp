@@ -35,6 +35,7 @@ void Form3::Grid_Edit_Connect()
 {
     connect(Grid_Meisai, &FlexGrid::DblClick, this, &Form3::Grid_Meisai_DblClick);
     connect(Grid_Meisai, &FlexGrid::KeyDown, this, &Form3::Grid_Meisai_KeyDown);
+    Grid_Meisai->setRightPressCurrent(true);
     connect(Grid_Meisai, &FlexGrid::MouseDown, this, &Form3::Grid_Meisai_MouseDown);
     connect(Grid_Meisai, &FlexGrid::Scroll, this, &Form3::Grid_Meisai_Scroll);
     connect(text_Input, &QLineEdit::textChanged, this, &Form3::text_Input_Change);
@@ -75,8 +76,10 @@ void Form3::Grid_Meisai_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers 
 {
     if (button == Qt::LeftButton)
         Grid_Mark_Click(Grid_Meisai, kMeisaiColState, modifiers);
-    else if (button == Qt::RightButton)
+    else if (button == Qt::RightButton) {
+        Grid_Mark_Right_Press(Grid_Meisai, kMeisaiColState);
         mnu_details_edit->popup(QCursor::pos());
+    }
 }
 
 void Form3::Grid_Meisai_DblClick()

@@ -8,6 +8,7 @@
 
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
@@ -35,6 +36,7 @@ void Form3::Menu_Pages_Connect()
             Grid_Contents_DblClick();
     });
     connect(Grid_Contents, &FlexGrid::KeyDown, this, &Form3::Grid_Contents_KeyDown);
+    Grid_Contents->setRightPressCurrent(true);
     connect(Grid_Contents, &FlexGrid::MouseDown, this, &Form3::Grid_Contents_MouseDown);
     connect(Grid_Contents, &FlexGrid::GotFocus, this, &Form3::Grid_Contents_GotFocus);
 
@@ -109,6 +111,7 @@ void Form3::Grid_Contents_MouseDown(Qt::MouseButton button, Qt::KeyboardModifier
     if (button == Qt::LeftButton) {
         Grid_Mark_Click(Grid_Contents, kContentsColMark, modifiers);
     } else if (button == Qt::RightButton) {
+        Grid_Mark_Right_Press(Grid_Contents, kContentsColMark);
         mnu_contents_delete->setEnabled(contents_page == kKaikeiHistoryPage);
         mnu_contents_edit->popup(QCursor::pos());
     }
@@ -142,8 +145,9 @@ void Form3::Grid_Contents_DblClick()
     if (Grid_Contents->textMatrix(line, kContentsColItem).isEmpty())
         return;
     const int row = Grid_Meisai->row();
+    if (!Contents_Line_To_Bill(line, row))
+        return;
     Grid_Meisai->setRedraw(false);
-    Contents_Line_To_Bill(line, row);
     if (row < Grid_Meisai->rows() - 1) {
         Grid_Meisai->setTextMatrix(row, kMeisaiColState, QString());
         Grid_Meisai->setRow(row + 1);
@@ -206,13 +210,24 @@ void Form3::Contents_Line_Choose(int line)
     Grid_Select(Grid_Contents, QStringLiteral("line"));
 }
 
-void Form3::Contents_Line_To_Bill(int line, int row)
+bool Form3::Bill_Row_Refused(int row)
 {
+    if (!Bill_Row_Settled(Meisai_Row(row)))
+        return false;
+    StatusBar1_Panel1->setText(kSettledRowRefusal);
+    return true;
+}
+
+bool Form3::Contents_Line_To_Bill(int line, int row)
+{
+    if (Bill_Row_Refused(row))
+        return false;
     MeisaiRow cells = Meisai_Row(row);
     Menu_Line_To_Bill(cells, Grid_Contents->textMatrix(line, kContentsColItem),
                       Grid_Contents->textMatrix(line, kContentsColPrice),
                       Grid_Contents->textMatrix(line, kContentsColUnit), Chosen_Pet_Name(), Clock_Today());
     Meisai_Row_Show(row, cells);
+    return true;
 }
 
 void Form3::Contents_Add()

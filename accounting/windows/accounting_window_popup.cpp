@@ -13,6 +13,8 @@ void Form3::Meisai_Popup_Line_Put(const PopupLine& line)
 {
     const int row = Grid_Meisai->row();
     const int col = Grid_Meisai->col();
+    if (Bill_Row_Refused(row))
+        return;
     MeisaiRow cells = Meisai_Row(row);
     Popup_Line_To_Bill(cells, line);
     Meisai_Row_Show(row, cells);

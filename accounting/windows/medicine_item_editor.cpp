@@ -1,6 +1,7 @@
 #include "accounting/windows/medicine_item_editor.h"
 
 #include "accounting/medicine_items.h"
+#include "core/widgets/escape_key.h"
 #include "core/widgets/flex_grid.h"
 #include "core/widgets/form_title.h"
 #include "core/widgets/grid_helpers.h"
@@ -57,6 +58,8 @@ Form14::Form14(QWidget* parent)
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form14"));
+    // A typed item closes by the close box only.
+    Escape_Close_Off(this);
     Layout_Build();
     connect(MSFlexGrid1, &FlexGrid::Click, this, Db_Slot([this] { MSFlexGrid1_Click(); }));
     connect(MSFlexGrid2, &FlexGrid::Click, this, &Form14::MSFlexGrid2_Click);

@@ -127,7 +127,8 @@ void Form22::Editor_Show(std::optional<int> rule)
 
 void Form22::Grid_DblClick()
 {
-    if (!Data_Row_Current())
+    // The heading row holds no rule.
+    if (Grid->mouseRow() < 1 || !Data_Row_Current())
         return;
     Grid_Select(Grid, QStringLiteral("line"));
     Editor_Show(Row_Rule(Grid->row()));

@@ -501,6 +501,11 @@ void Form2::Calendar_Search_Refresh()
 
     const int top_row = Grid_DB->topRow();
     const int row = Grid_DB->row();
+    // The selection is found again by its owner and pet, the order by its heading mark.
+    const bool listed = Grid_DB->rows() > 1;
+    const QString tel = listed ? Grid_DB->textMatrix(row, kColTel) : QString();
+    const QString pet = listed ? Grid_DB->textMatrix(row, kColPetName) : QString();
+    const GridSortMark order = Grid_Sort_Mark(Grid_DB);
 
     const QString mark = Command14_Tag();
     if (mark.isEmpty()) {
@@ -516,7 +521,13 @@ void Form2::Calendar_Search_Refresh()
         Command20_Click(Leading_Whole_Number(mark));
     }
 
-    if (Grid_DB->rows() > 1)
+    if (Grid_DB->rows() <= 1)
+        return;
+    Grid_Sort_Repeat(Grid_DB, order);
+    const int found = listed ? Search_Row_Find(Grid_DB, tel, pet, row) : 0;
+    if (found > 0)
+        Search_Row_Select(top_row + found - row, found);
+    else
         Search_Row_Select(top_row, row);
 }
 
@@ -691,7 +702,11 @@ void Form2::Command2_Click()
         return;
     Owner_Read(Grid_DB->textMatrix(Grid_DB->row(), kColTel), QStringLiteral("="), owner_record);
     pet_record.found = 0;
-    Owner_Card_Show({});
+    // The card shows a stored owner: it holds the owner as every other opener's window does.
+    OwnerLockHolder lock;
+    if (owner_record.found == -1 && !Owner_Lock_Take(lock))
+        return;
+    Owner_Card_Show(std::move(lock));
 }
 
 void Form2::Grid_DB_KeyDown(int key_code)

@@ -771,7 +771,9 @@ bool FlexGrid::viewportMouseEvent(QEvent* event)
         emit DblClick();
         return true;
     }
-    if (mouse->button() == Qt::LeftButton && !(mouse->modifiers() & Qt::ShiftModifier)) {
+    const bool moves =
+        mouse->button() == Qt::LeftButton || (mouse->button() == Qt::RightButton && right_press_current_);
+    if (moves && !(mouse->modifiers() & Qt::ShiftModifier)) {
         setCurrent(mouse_row_, std::max(mouse_col_, fixed_cols_));
         syncCurrent();
     }

@@ -16,8 +16,9 @@ class QTableView;
 // reached by row and column or by the flat index row * cols + col. The table
 // behind it is private, so callers depend on this interface only.
 //
-// The current cell (row, col) moves with a click; a click with Shift held
-// keeps it as the anchor and only moves mouseRow. Hidden key columns have
+// The current cell (row, col) moves with a left press, and with a right press
+// on a grid whose pop-up acts there (setRightPressCurrent); a press with Shift
+// held keeps it as the anchor and only moves mouseRow. Hidden key columns have
 // width 0. Highlighting is done by painting cells (see core/widgets/grid_helpers.h).
 // The cells live in a model of their own, so long lists fill quickly.
 class FlexGrid : public QWidget {
@@ -58,6 +59,10 @@ public:
     // double click; -1 when no cell was under it.
     int mouseRow() const { return mouse_row_; }
     int mouseCol() const { return mouse_col_; }
+
+    // For a grid whose pop-up acts on the current cell: a right press makes
+    // its cell current first. Off until set.
+    void setRightPressCurrent(bool on) { right_press_current_ = on; }
 
     QString tag() const { return tag_; }
     void setTag(const QString& tag) { tag_ = tag; }
@@ -121,7 +126,8 @@ public:
 signals:
     // A left click on a cell or a heading, once the button is released.
     void Click();
-    // A mouse button pressed on a cell; a left press has moved the current cell first.
+    // A mouse button pressed on a cell; a press that moves the current cell
+    // has moved it first.
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void DblClick();
     // The current cell moved: by a click, the keyboard or setRow/setCol.
@@ -165,6 +171,7 @@ private:
     int mouse_row_ = -1;
     int mouse_col_ = -1;
     bool press_on_cell_ = false;
+    bool right_press_current_ = false;
     bool after_double_click_ = false;
     QString tag_;
 };

@@ -124,6 +124,30 @@ std::vector<int> Grid_Sort(FlexGrid* grid, int col, int row)
     return order;
 }
 
+GridSortMark Grid_Sort_Mark(const FlexGrid* grid)
+{
+    for (int col = 0; col < grid->cols(); ++col) {
+        const QString heading = grid->textMatrix(0, col);
+        if (heading.endsWith(kAscendingMark) || heading.endsWith(kDescendingMark))
+            return {col, heading.chopped(1), heading.endsWith(kAscendingMark)};
+    }
+    return {};
+}
+
+void Grid_Sort_Repeat(FlexGrid* grid, const GridSortMark& mark)
+{
+    if (mark.col < 0 || mark.col >= grid->cols())
+        return;
+    // Each sort turns the mark: at most two reach the order wanted.
+    for (int turn = 0; turn < 2; ++turn) {
+        const GridSortMark shown = Grid_Sort_Mark(grid);
+        const QString heading = shown.col == mark.col ? shown.heading : grid->textMatrix(0, mark.col);
+        if (heading != mark.heading || (shown.col == mark.col && shown.ascending == mark.ascending))
+            return;
+        Grid_Sort(grid, mark.col, 0);
+    }
+}
+
 QString Row_Number_Text(int number)
 {
     static std::vector<QString> texts;

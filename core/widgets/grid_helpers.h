@@ -38,6 +38,20 @@ void Grid_Select_Clear(FlexGrid* grid);
 // when nothing was sorted.
 std::vector<int> Grid_Sort(FlexGrid* grid, int col, int row);
 
+// The sort a heading's mark shows: its column, its heading without the mark
+// and the order; col -1 when no heading carries a mark.
+struct GridSortMark {
+    int col = -1;
+    QString heading;
+    bool ascending = true;
+};
+GridSortMark Grid_Sort_Mark(const FlexGrid* grid);
+
+// Sorts the grid again as Grid_Sort sorted it when the mark was made: by the
+// same column in the same order, heading mark included. Nothing when no mark
+// is given, the column holds another heading now, or it shows that mark already.
+void Grid_Sort_Repeat(FlexGrid* grid, const GridSortMark& mark);
+
 // The text of a row number in column 0, made once and shared by every grid
 // that numbers its rows.
 QString Row_Number_Text(int number);

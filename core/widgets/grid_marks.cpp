@@ -49,6 +49,17 @@ void Grid_Mark_Click(FlexGrid* grid, int mark_col, Qt::KeyboardModifiers modifie
     }
 }
 
+void Grid_Mark_Right_Press(FlexGrid* grid, int mark_col)
+{
+    const int pressed = grid->mouseRow();
+    if (pressed < grid->fixedRows() || pressed >= grid->rows() ||
+        grid->textMatrix(pressed, mark_col) == Mark())
+        return;
+    grid->setRow(pressed);
+    Grid_Select(grid, QStringLiteral("line"));
+    Grid_Mark_Current_Alone(grid, mark_col);
+}
+
 bool Grid_Mark_Key(FlexGrid* grid, int mark_col, int key)
 {
     if (key != Qt::Key_Up && key != Qt::Key_Down)

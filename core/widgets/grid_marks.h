@@ -22,6 +22,12 @@ inline constexpr char16_t kGridMark[] = u"1";
 // A click off the data rows does nothing.
 void Grid_Mark_Click(FlexGrid* grid, int mark_col, Qt::KeyboardModifiers modifiers);
 
+// A right press on a data row, before the grid's pop-up opens: a row outside
+// the marks becomes current, marked and highlighted alone ("line"), so the
+// pop-up acts on it; a marked row keeps every mark. A press off the data rows
+// does nothing.
+void Grid_Mark_Right_Press(FlexGrid* grid, int mark_col);
+
 // Up or Down on the grid: the current row loses its mark, the row above or
 // below becomes current, is marked and highlighted alone ("line"), and the
 // grid shows the block of 20 rows that holds it from its first row. Nothing

@@ -96,6 +96,20 @@ void Owner_Grid_Fill(FlexGrid* grid, std::vector<OwnerSearchRow> rows, int sort_
 
 }  // namespace
 
+int Search_Row_Find(const FlexGrid* grid, const QString& owner_tel, const QString& pet_name, int preferred)
+{
+    const auto shows = [&](int row) {
+        return grid->textMatrix(row, kColTel) == owner_tel && grid->textMatrix(row, kColPetName) == pet_name;
+    };
+    if (preferred >= 1 && preferred < grid->rows() && shows(preferred))
+        return preferred;
+    for (int row = 1; row < grid->rows(); ++row) {
+        if (shows(row))
+            return row;
+    }
+    return 0;
+}
+
 void Search_Owner_Key(const QString& command, FlexGrid* grid, QComboBox* key_list, const QString& pattern)
 {
     if (command == QLatin1String("init")) {

@@ -20,6 +20,10 @@ inline constexpr int kColPetName = 4;
 inline constexpr int kColReserveDate = 15;
 inline constexpr int kColReserveKind = 16;
 
+// The data row that shows the owner and the pet: `preferred` when it does,
+// else the first that does; 0 when none does.
+int Search_Row_Find(const FlexGrid* grid, const QString& owner_tel, const QString& pet_name, int preferred);
+
 // "init" fills the key list with the five keys and selects the first;
 // "execute" runs Grid_Owner_Search with the key shown and the pattern;
 // "end" does nothing.

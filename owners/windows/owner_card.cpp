@@ -755,10 +755,18 @@ void Form1::Command1_Click()
 
     const QString tel = owner_tel1->text();
     const QString name = pet_name->text();
-    if (!Owner_Overwrite_Confirmed(tel)) {
-        // Nothing is stored; the card keeps its texts and what it had loaded.
+    // Refused: nothing is stored; the card keeps its texts and what it had loaded.
+    const auto refused = [&] {
         owner_record = owner_before;
         pet_record = pet_before;
+    };
+    OwnerLockHolder taken;
+    if (!Owner_Lock_Take(tel, taken)) {
+        refused();
+        return;
+    }
+    if (!Owner_Overwrite_Confirmed(tel)) {
+        refused();
         Status_Set(Message_Get(QStringLiteral("N000-999"), QStringLiteral("反映")));
         return;
     }
@@ -774,6 +782,8 @@ void Form1::Command1_Click()
         Pet_Row_Write(tel, pet_shown());
         transaction.commit();
     }
+    if (taken.held())
+        owner_lock = std::move(taken);
     pet_diff_mark();
     owner_diff_mark();
 
@@ -787,6 +797,20 @@ void Form1::Command1_Click()
         Saved_Pet_Parts_Enable(true);
     if (StatusBar1_Panel1->text().isEmpty())
         Status_Set(Message_Get(QStringLiteral("N000-000"), QStringLiteral("入力情報を反映しました。")));
+}
+
+bool Form1::Owner_Lock_Take(const QString& tel, OwnerLockHolder& taken)
+{
+    if (owner_lock.held() && owner_lock.owner_tel() == tel)
+        return true;
+    OwnerRec owner;
+    Owner_Read(tel, QStringLiteral("="), owner);
+    const QString name = owner.found == -1 ? owner.owner_name : owner_name->text();
+    owner.owner_tel1 = tel;
+    if (taken.take(owner).isEmpty())
+        return true;
+    Status_Set(Message_Get(QStringLiteral("N000-998"), QStringLiteral("「") + name + QStringLiteral("」は")));
+    return false;
 }
 
 bool Form1::Owner_Overwrite_Confirmed(const QString& tel) const
@@ -814,6 +838,9 @@ void Form1::owner_delete_Click()
         Status_Set(Message_Get(QStringLiteral("N000-999"), Owner_Delete_Cancel_Context(tel, name)));
         return;
     }
+    OwnerLockHolder taken;
+    if (owner_record.found == -1 && !Owner_Lock_Take(tel, taken))
+        return;
     if (owner_record.found != -1 || !Owner_With_Pets_Delete(owner_record, pet_record)) {
         Status_Set(Message_Get(QStringLiteral("E000-000"), QString()));
         return;
@@ -838,6 +865,9 @@ void Form1::pet_delete_Click()
         Status_Set(Message_Get(QStringLiteral("N000-999"), Pet_Delete_Cancel_Context(name)));
         return;
     }
+    OwnerLockHolder taken;
+    if (pet_record.found == -1 && !Owner_Lock_Take(owner_tel1->text(), taken))
+        return;
     if (pet_record.found != -1 || !Pet_Delete(QString(), owner_record, pet_record)) {
         Status_Set(Message_Get(QStringLiteral("E000-000"), QString()));
         return;

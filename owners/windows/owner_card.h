@@ -30,7 +30,9 @@ class Form1 : public QDialog {
 public:
     explicit Form1(QWidget* parent = nullptr);
 
-    // The lock that the opener took for this card; let go when the card closes.
+    // The lock of the owner the card shows: the opener's, or the one the card
+    // took to store or delete an owner it did not hold; let go when the card
+    // closes.
     OwnerLockHolder owner_lock;
 
     void done(int result) override;
@@ -171,6 +173,10 @@ private:
     // True when the save may write the owner row of tel: the card shows that
     // stored owner, no owner has the number yet, or the user agrees to overwrite.
     bool Owner_Overwrite_Confirmed(const QString& tel) const;
+    // Takes into `taken` the lock of the owner with the telephone number,
+    // unless the card holds it already. Another PC holding it: "N000-998"
+    // with the owner's name in the status bar, and false.
+    bool Owner_Lock_Take(const QString& tel, OwnerLockHolder& taken);
     void owner_delete_Click();
     void pet_delete_Click();
     void Command5_Click(int index);

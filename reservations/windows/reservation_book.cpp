@@ -244,6 +244,9 @@ void Form5::Form_Load()
         Calendar_Day_Select();
         Calendar_Highlight();
     });
+    // The pop-ups act on the day or entry the right button pressed.
+    Grid_Meisai->setRightPressCurrent(true);
+    Grid_Meisai2->setRightPressCurrent(true);
     connect(Grid_Meisai, &FlexGrid::MouseDown, this, &Form5::Grid_Meisai_MouseDown);
     connect(Grid_Meisai, &FlexGrid::KeyDown, this,
             [this](QKeyEvent* event) { Db_Action([this, event] { Grid_Meisai_KeyDown(event); }); });

@@ -52,6 +52,8 @@ void Form5::Grid_Meisai2_MouseDown(Qt::MouseButton button)
 {
     if (button != Qt::RightButton || entries().empty())
         return;
+    // The row pressed is the current one now: it is marked and its day selected.
+    Grid_Meisai2_Click();
     const BookEntry& entry = entries()[Grid_Meisai2->row() - 1];
     const int category = Book_Entry_Category(entry);
     if (category < 0)

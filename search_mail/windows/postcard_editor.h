@@ -74,8 +74,8 @@ public:
     // around its place and select_item; the border is the caller's.
     void Point_Mark_Get(int index);
     // Shows the target's font, size, style and alignment in the font boxes
-    // and options (target: an item label or Text3). A box whose choice changes
-    // applies it to the target, so an item of 10.5 pt shown as "11" takes 11.
+    // and options (target: an item label or Text3); the target keeps its own
+    // until a box is chosen, so an item of 10.5 pt shown as "11" stays 10.5.
     void Font_Size_Link(QWidget* target);
 
     // The palette (postcard_editor_palette.cpp).

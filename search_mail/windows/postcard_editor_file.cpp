@@ -5,6 +5,7 @@
 #include "search_mail/postcard_layout_file.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 
 // The layout file and its menu "ﾌｧｲﾙ(&F)".
@@ -78,10 +79,13 @@ void Form12::mnuOpen_Click()
 
 void Form12::mnuSave_Click()
 {
-    const QString path = File_Dialog_Ask(
+    QString path = File_Dialog_Ask(
         this, {QStringLiteral("ＤＭハガキレイアウトの保存"), kLayoutFilter, dialog_file_, true});
     if (path.isEmpty())
         return;
+    // A name without an extension gets the layout's, so the open dialog lists it.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += path.endsWith(QLatin1Char('.')) ? QStringLiteral("dm") : QStringLiteral(".dm");
     dialog_file_ = path;
     QString error;
     if (!Dm_File_Write(path, Dm_File_Lines(mnuStamp->isChecked(), mnuPostal->isChecked()), error))

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <utility>
 
 // Drawing, selecting, dragging and resizing the items on the layout frame,
 // and the window's keys. Mouse places are pixels of 15 twips.
@@ -228,8 +229,9 @@ void Form12::Item_Drag(int index, float x, float y)
 
 void Form12::dm_item_MouseUp(int index)
 {
-    grab_.reset();
-    Relocation_Grid(index);
+    // Only a dragged item snaps to the guide grid: a click selects.
+    if (std::exchange(grab_, std::nullopt))
+        Relocation_Grid(index);
     Point_Mark_Get(index);
 }
 

@@ -25,14 +25,13 @@ void Border_Set(QLabel* label, bool on)
     label->setFrameShape(on ? QFrame::Box : QFrame::NoFrame);
 }
 
-// Chooses the entry; true when the choice changed.
-bool Combo_Choose(QComboBox* box, int index)
+// Shows the entry, when there is one, as the box's choice.
+void Combo_Choose(QComboBox* box, int index)
 {
-    if (index < 0 || index == box->currentIndex())
-        return false;
+    if (index < 0)
+        return;
     const QSignalBlocker block(box);
     box->setCurrentIndex(index);
-    return true;
 }
 
 }  // namespace
@@ -146,17 +145,12 @@ void Form12::Font_Size_Link(QWidget* target)
 {
     const auto index = std::find(dm_item.begin(), dm_item.end(), target) - dm_item.begin();
     const DmLook look = index < kDmLayoutSize ? dm_layout[index].look : text3_look_;
-    if (Combo_Choose(Combo1, Combo1->findText(look.font_name)))
-        Combo1_Click();
-    if (Combo_Choose(Combo2, Combo2->findText(Dm_Size_Entry(look.font_size))))
-        Combo2_Click();
-    if (Combo_Choose(Combo3, Dm_Style_Entry(look.bold, look.italic)))
-        Combo3_Click();
-    const int option = Dm_Alignment_Option(look.alignment);
-    const bool changed = !Option1[option]->isChecked();
-    Option1[option]->setChecked(true);
-    if (changed)
-        Option1_Click(option);
+    // The boxes only show the look: the item keeps its own (a size of 10.5
+    // shows as "11") until a box is chosen.
+    Combo_Choose(Combo1, Combo1->findText(look.font_name));
+    Combo_Choose(Combo2, Combo2->findText(Dm_Size_Entry(look.font_size)));
+    Combo_Choose(Combo3, Dm_Style_Entry(look.bold, look.italic));
+    Option1[Dm_Alignment_Option(look.alignment)]->setChecked(true);
 }
 
 void Form12::mnuStamp_Click()

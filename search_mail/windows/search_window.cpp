@@ -4,6 +4,7 @@
 #include "core/forms_state.h"
 #include "core/owner_search.h"
 #include "core/records.h"
+#include "core/widgets/escape_key.h"
 #include "core/widgets/flex_grid.h"
 #include "core/widgets/form_title.h"
 #include "core/widgets/grid_helpers.h"
@@ -122,6 +123,8 @@ const FrameDesign& Design_Of(const QString& frame)
 Form10::Form10(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form10"));
+    // The results and their marks close by the window's own buttons and close box only.
+    Escape_Close_Off(this);
     open_window = this;
     Layout_Build();
     Handlers_Connect();
@@ -297,6 +300,7 @@ void Form10::Handlers_Connect()
     connect(owner_key, &QLineEdit::returnPressed, this, &Form10::Command3_Click);
     connect(Text1, &QLineEdit::returnPressed, this, &Form10::Command6_Click);
     connect(Grid_DB, &FlexGrid::DblClick, this, &Form10::Grid_DB_DblClick);
+    Grid_DB->setRightPressCurrent(true);
     connect(Grid_DB, &FlexGrid::MouseUp, this, &Form10::Grid_DB_MouseUp);
     connect(Grid_DB, &FlexGrid::KeyDown, this, &Form10::Grid_DB_KeyDown);
     for (int i = 0; i < 3; ++i) {

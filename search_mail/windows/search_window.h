@@ -156,6 +156,8 @@ private:
     int Result_Rows() const;
     void Flags_Clear();
     void Flag_Set(int row);
+    // The current row alone highlighted and flagged, its number in the boxes.
+    void Row_Flag_Alone();
     RangeOption Range_Option() const;
     // The range boxes are all valid (no red box).
     bool Range_Valid() const;

@@ -118,12 +118,8 @@ void Form10::Grid_DB_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modif
     if (button == Qt::LeftButton) {
         const bool shift = modifiers & Qt::ShiftModifier;
         const bool ctrl = modifiers & Qt::ControlModifier;
-        if (!shift && !ctrl) {
-            Grid_Select(Grid_DB, QStringLiteral("line"));
-            Boxes_From_Tag();
-            Flags_Clear();
-            Flag_Set(Grid_DB->row());
-        }
+        if (!shift && !ctrl)
+            Row_Flag_Alone();
         if (shift) {
             Grid_Select(Grid_DB, QStringLiteral("line_Multi"));
             Boxes_From_Tag();
@@ -140,10 +136,23 @@ void Form10::Grid_DB_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modif
             Flag_Set(Grid_DB->row());
         }
     } else if (button == Qt::RightButton) {
+        // The pop-up acts on the flagged rows: a row outside them is flagged alone first.
+        if (Grid_DB->textMatrix(under, kColPrintFlag) != kPrintFlag) {
+            Grid_DB->setRow(under);
+            Row_Flag_Alone();
+        }
         const QString kind = Frame7_Tag();
         if (kind == kKindReserve || kind == kKindOwner || kind == kKindOwnerPet)
             mnu_print->popup(Grid_DB->mapToGlobal(pos));
     }
+}
+
+void Form10::Row_Flag_Alone()
+{
+    Grid_Select(Grid_DB, QStringLiteral("line"));
+    Boxes_From_Tag();
+    Flags_Clear();
+    Flag_Set(Grid_DB->row());
 }
 
 void Form10::Grid_DB_KeyDown(QKeyEvent* event)

@@ -26,8 +26,6 @@ constexpr int kRefreshMs = 3000;
 constexpr int kRowsTop = 720;  // in Frame4
 constexpr int kRowStep = 300;
 
-const QString kDeleteQuestion = QStringLiteral("排他情報を削除します。よろしいですか？");
-
 // A busy database is said as every window says it; any other error with its number and text.
 void Database_Error_Box(const FatalError& error)
 {
@@ -118,12 +116,11 @@ void Form21::Command1_Click()
     const QString line = lock_no[row]->text();
     if (line.isEmpty())
         return;
-    const QString owner_tel = Lock_Monitor_Tel(line);
-    if (MsgBox(kDeleteQuestion, MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("確認")) !=
-        MsgResult::Yes)
+    if (MsgBox(Lock_Monitor_Delete_Question(line), MsgButtons::YesNo, MsgIcon::Question,
+               QStringLiteral("確認")) != MsgResult::Yes)
         return;
     try {
-        Lock_Monitor_Delete(owner_tel);
+        Lock_Monitor_Delete(Lock_Monitor_Tel(line), Lock_Monitor_Pc(line));
     } catch (const FatalError& error) {
         Database_Error_Box(error);
     }

@@ -33,8 +33,9 @@ public:
     // Shows the database and the first locks. A table that cannot be read
     // empties the list; its error is shown once until a refresh succeeds.
     void Refresh();
-    // Asks, then removes the lock of the chosen row (row 0 when none is
-    // chosen); an empty row does nothing.
+    // Asks, naming the lock the chosen row shows (row 0 when none is chosen),
+    // then removes that lock unless it has gone or passed to another PC
+    // meanwhile; an empty row does nothing.
     void Command1_Click();
 
 private:

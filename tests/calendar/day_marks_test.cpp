@@ -1,4 +1,5 @@
 #include "calendar/day_marks.h"
+#include "calendar/day_memo.h"
 #include "tests/calendar/calendar_rows.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,28 @@ TEST_F(DayMarksTest, EachMarkLandsOnItsDayAndOnNoOther)
         const bool memo_day = days[cell].cell_date == QLatin1String("2024/03/05");
         EXPECT_EQ(days[cell].has_memo, memo_day) << cell;
         EXPECT_EQ(days[cell].memo, memo_day ? QStringLiteral("午後休診\r\n院長不在") : QString()) << cell;
+    }
+}
+
+TEST_F(DayMarksTest, OfSeveralMemosOfADayTheCalendarShowsTheOneTheEditorEdits)
+{
+    const QString day = QStringLiteral("2024/03/05");
+    const struct {
+        const char* edit;  // what the editor stores, nullptr for nothing
+        const char* shown;
+    } cases[] = {
+        {nullptr, "一つ目"}, {"新", "新"}, {"", "二つ目"},  // the first goes, the second is the memo now
+    };
+    for (const auto& c : cases) {
+        Db_Execute(main_db(), QStringLiteral("DELETE FROM reservation_table"));
+        Add_Memo(QStringLiteral("20240305"), QStringLiteral("一つ目"));
+        Add_Memo(QStringLiteral("20240305"), QStringLiteral("二つ目"));
+        if (c.edit)
+            Day_Memo_Store(day, QString::fromUtf8(c.edit));
+        Read(QStringLiteral("2024/03/10"));
+        const int cell = Day_Cell_Find(day);
+        EXPECT_EQ(days[cell].memo, QString::fromUtf8(c.shown)) << c.shown;
+        EXPECT_EQ(Day_Memo_Read(day), QString::fromUtf8(c.shown)) << c.shown;
     }
 }
 

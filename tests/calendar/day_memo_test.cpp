@@ -81,12 +81,14 @@ TEST_F(DayMemoTest, OfSeveralMemosOfADayTheLowestRowidIsShownAndReplaced)
                     QStringLiteral("20081231"), QStringLiteral("予約"));
     EXPECT_EQ(Day_Memo_Read(kDay), QStringLiteral("一つ目"));
 
+    // The stored row takes the first one's place: it is the one shown and replaced next.
     Day_Memo_Store(kDay, QStringLiteral("新"));
-    EXPECT_EQ(Memo_Rows(), (QStringList{"2008 1230 前日", "2008 1231 二つ目", "2008 1231 新"}));
+    EXPECT_EQ(Memo_Rows(), (QStringList{"2008 1230 前日", "2008 1231 新", "2008 1231 二つ目"}));
+    EXPECT_EQ(Day_Memo_Read(kDay), QStringLiteral("新"));
     EXPECT_EQ(Row_Count(QStringLiteral("reservation_table"), QStringLiteral("reservation_no = '1'")), 1);
 
     Day_Memo_Store(kDay, QString());
-    EXPECT_EQ(Memo_Rows(), (QStringList{"2008 1230 前日", "2008 1231 新"}));
+    EXPECT_EQ(Memo_Rows(), (QStringList{"2008 1230 前日", "2008 1231 二つ目"}));
 }
 
 TEST_F(DayMemoTest, ADatabaseErrorLeavesTheRowsAsTheyWere)

@@ -81,8 +81,8 @@ TEST(BookCalendar, DayStatusesOfOneCategoryAndYear)
     TempHome home;
     Open_Current_Db(home);
     Add_Book_Row("0", "20250305", kStatusReserved);
-    Add_Book_Row("0", "20250310", kStatusVisited);
-    Add_Book_Row("0", "20250310", kStatusReserved);  // written last: it decides
+    Add_Book_Row("0", "20250310", kStatusVisited);  // written first: it decides, as the commands change it
+    Add_Book_Row("0", "20250310", kStatusReserved);
     Add_Book_Row("1", "20250311", kStatusVisited);   // another category
     Add_Book_Row("0", "20240312", kStatusVisited);   // another year
     Add_Book_Row("0", "20250313", kStatusVisited, {}, {}, {}, QStringLiteral("タマ"));
@@ -99,7 +99,7 @@ TEST(BookCalendar, DayStatusesOfOneCategoryAndYear)
                 marked.append(QStringLiteral("%1/%2 %3").arg(month).arg(day).arg(days.status(month, day)));
         }
     }
-    EXPECT_EQ(marked, QStringList({"3/5 予約", "3/10 予約"}));
+    EXPECT_EQ(marked, QStringList({"3/5 予約", "3/10 来院済"}));
 
     days.read(kTel, kPet, 1, QStringLiteral("2025"));
     EXPECT_EQ(days.status(3, 11), kStatusVisited);

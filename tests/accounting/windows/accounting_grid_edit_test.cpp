@@ -197,6 +197,35 @@ private slots:
         QCOMPARE(bill->Grid_Meisai->row(), 500);
     }
 
+    void escapeKeepsTheBillOpen_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("the detail grid") << "Grid_Meisai";
+        QTest::newRow("the menu grid") << "Grid_Contents";
+        QTest::newRow("the adjustment") << "adjust";
+        QTest::newRow("the in-place editor") << "text_Input";
+    }
+
+    void escapeKeepsTheBillOpen()
+    {
+        QFETCH(QString, focus);
+        auto bill = Shown_Bill();
+        Bill_Row_Set(*bill, 1, Shown_Line_Default());
+        QWidget* target = focus == QLatin1String("Grid_Meisai")     ? bill->Grid_Meisai->view()
+                          : focus == QLatin1String("Grid_Contents") ? bill->Grid_Contents->view()
+                          : focus == QLatin1String("adjust")        ? static_cast<QWidget*>(bill->adjust)
+                                                                    : bill->text_Input;
+        if (target == bill->text_Input) {
+            Open_Editor(*bill, 1, kMeisaiColContents);
+            Type(*bill, QStringLiteral("別の内容"));
+        }
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY(bill->isVisible());
+        QVERIFY(!bill->text_Input->isVisible());
+        QCOMPARE(Bill_Row(*bill, 1), QStringLiteral("ポチ|2024.05.01||診察料|1,500|1|回|1,500|||"));
+    }
+
     void deleteEmptiesACellOrSetsZero()
     {
         auto bill = Shown_Bill();
@@ -238,6 +267,39 @@ private slots:
         QVERIFY(!Stored_Numbers().contains(Stored_Number(8)));
         QVERIFY(bill->Meisai_Put());
         QCOMPARE(Stored_Numbers().size(), 6);  // five left and the unsaved line
+    }
+
+    // After the search row 1 is marked; the right button is pressed before the pop-up's command.
+    void thePopupActsOnTheRowsTheRightPressLeavesMarked_data()
+    {
+        QTest::addColumn<QList<int>>("clicked");  // a plain click, then Ctrl clicks; none: as searched
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("as searched, another row")
+            << QList<int>{} << 3
+            << QStringList{Stored_Number(1), Stored_Number(2), Stored_Number(4), Stored_Number(5)};
+        QTest::newRow("a row outside the marks")
+            << QList<int>{2, 4} << 3
+            << QStringList{Stored_Number(1), Stored_Number(2), Stored_Number(4), Stored_Number(5)};
+        QTest::newRow("a marked row keeps the marks")
+            << QList<int>{2, 4} << 4 << QStringList{Stored_Number(1), Stored_Number(3), Stored_Number(5)};
+    }
+
+    void thePopupActsOnTheRowsTheRightPressLeavesMarked()
+    {
+        QFETCH(QList<int>, clicked);
+        QFETCH(int, pressed);
+        QFETCH(QStringList, left);
+        auto bill = Shown_Bill();
+        Stored_Bill(*bill, 5);
+        for (qsizetype i = 0; i < clicked.size(); ++i)
+            Cell_Click(*bill->Grid_Meisai, clicked[i], kMeisaiColContents,
+                       i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        Cell_Click(*bill->Grid_Meisai, pressed, kMeisaiColContents, {}, Qt::RightButton);
+        QVERIFY(bill->mnu_details_edit->isVisible());
+        bill->mnu_details_edit->hide();
+        bill->mnu_details_delete->trigger();
+        QCOMPARE(Stored_Numbers(), left);
     }
 
     void anInsertedRowPushesTheLastLineOutOfTheGridOnly()

@@ -1,4 +1,5 @@
 #include "accounting/menu_pages.h"
+#include "accounting/windows/menu_popup_window.h"
 #include "core/kaikei_menu.h"
 #include "core/settings_store.h"
 #include "core/widgets/grid_marks.h"
@@ -107,6 +108,34 @@ private slots:
         QCOMPARE(Lines(*bill), (QStringList{"注射", "", "点滴"}));
     }
 
+    // The history page opens with line 1 current and nothing marked.
+    void aHistoryDeleteActsOnTheLinesTheRightPressLeavesMarked_data()
+    {
+        QTest::addColumn<QList<int>>("clicked");  // a plain click, then Ctrl clicks
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("as opened, another line") << QList<int>{} << 3 << QStringList{"a", "b", "d", "e"};
+        QTest::newRow("a line outside the marks") << QList<int>{2, 4} << 5 << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("a marked line keeps the marks") << QList<int>{2, 4} << 2 << QStringList{"a", "c", "e"};
+    }
+
+    void aHistoryDeleteActsOnTheLinesTheRightPressLeavesMarked()
+    {
+        QFETCH(QList<int>, clicked);
+        QFETCH(int, pressed);
+        QFETCH(QStringList, lines);
+        Add_Page(kKaikeiHistoryPage, QStringLiteral("履歴"), {"a", "b", "c", "d", "e"});
+        auto bill = Shown_Bill();
+        for (qsizetype i = 0; i < clicked.size(); ++i)
+            Cell_Click(*bill->Grid_Contents, clicked[i], kContentsColShown,
+                       i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        Cell_Click(*bill->Grid_Contents, pressed, kContentsColShown, {}, Qt::RightButton);
+        QVERIFY(bill->mnu_contents_edit->isVisible());
+        bill->mnu_contents_edit->hide();
+        bill->mnu_contents_delete->trigger();
+        QCOMPARE(Lines(*bill), lines);
+    }
+
     void aLineGoesIntoTheCurrentBillRow()
     {
         Add_Menu_Row(QStringLiteral("0,0"), QStringLiteral("診察,0,初診料,1500,1,回,"));
@@ -124,13 +153,13 @@ private slots:
         QCOMPARE(bill->Grid_Meisai->textMatrix(2, kMeisaiColState), kRowMark);
         QVERIFY(Highlighted(*bill->Grid_Meisai, 2));
 
-        // Pet and date of the row stay; Enter does as the double click.
+        // Pet, date and detail number of the row stay; Enter does as the double click.
         bill->Grid_Meisai->setTextMatrix(2, kMeisaiColPet, QStringLiteral("タマ"));
         bill->Grid_Meisai->setTextMatrix(2, kMeisaiColYmd, QStringLiteral("2024.04.01"));
-        bill->Grid_Meisai->setTextMatrix(2, kMeisaiColClaim, QStringLiteral("2024.04.02"));
+        bill->Grid_Meisai->setTextMatrix(2, kMeisaiColDetailNo, QStringLiteral("00000007"));
         Cell_Click(*bill->Grid_Contents, 2, kContentsColShown);
         QTest::keyClick(bill->Grid_Contents->view(), Qt::Key_Return);
-        QCOMPARE(Bill_Row(*bill, 2), QStringLiteral("タマ|2024.04.01||相談|0|1|件|0|2024.04.02||"));
+        QCOMPARE(Bill_Row(*bill, 2), QStringLiteral("タマ|2024.04.01||相談|0|1|件|0|||00000007"));
 
         // A blank line changes nothing; the last row is overwritten and stays.
         Cell_Double_Click(*bill->Grid_Contents, 5, kContentsColShown);
@@ -141,6 +170,56 @@ private slots:
         Cell_Double_Click(*bill->Grid_Contents, 2, kContentsColShown);
         QCOMPARE(bill->Grid_Meisai->row(), 500);
         QCOMPARE(bill->Grid_Meisai->textMatrix(500, kMeisaiColContents), QStringLiteral("相談"));
+    }
+
+    // Bill row 2 was settled; it is the current row when page 0's lines 初診料
+    // and 相談 are taken into the bill.
+    void aSettledRowKeepsItsLine_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("row3");  // the contents row 3 takes
+        QTest::newRow("double click") << "double click"
+                                      << "";
+        QTest::newRow("Enter") << "Enter"
+                               << "";
+        QTest::newRow("明細行に反映, from row 2") << "marked"
+                                                  << "相談";
+        QTest::newRow("menu pop-up window") << "pop-up"
+                                            << "";
+    }
+
+    void aSettledRowKeepsItsLine()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, row3);
+        Add_Page(0, QStringLiteral("診察"), {"初診料", "相談"});
+        auto bill = Shown_Bill();
+        MeisaiRow settled = Shown_Line_Default(QStringLiteral("診察料"), QStringLiteral("00000001"));
+        settled[kMeisaiColClaim] = QStringLiteral("2024.05.01");
+        Bill_Row_Set(*bill, 2, settled);
+        const QString issued = Bill_Row(*bill, 2);
+        bill->Command4[0]->click();
+        bill->Grid_Meisai->setRow(2);
+        if (way == QLatin1String("double click")) {
+            Cell_Double_Click(*bill->Grid_Contents, 1, kContentsColShown);
+        } else if (way == QLatin1String("Enter")) {
+            Cell_Click(*bill->Grid_Contents, 1, kContentsColShown);
+            QTest::keyClick(bill->Grid_Contents->view(), Qt::Key_Return);
+        } else if (way == QLatin1String("marked")) {
+            Cell_Click(*bill->Grid_Contents, 1, kContentsColShown);
+            Cell_Click(*bill->Grid_Contents, 2, kContentsColShown, Qt::ControlModifier);
+            bill->mnu_contents_to_meisai->trigger();
+        } else {
+            Form26 popup(bill.get());
+            popup.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&popup));
+            QTest::mouseClick(popup.Command4[0], Qt::LeftButton);
+            Cell_Double_Click(*popup.Grid_Contents, 0, 3);
+        }
+        QCOMPARE(Bill_Row(*bill, 2), issued);
+        QCOMPARE(bill->Grid_Meisai->textMatrix(3, kMeisaiColContents), row3);
+        QCOMPARE(bill->Grid_Meisai->row(), 2);
+        QCOMPARE(bill->StatusBar1_Panel1->text(), kSettledRowRefusal);
     }
 
     void markedLinesFillRowsFromTheCurrentOne()

@@ -1,4 +1,5 @@
 #include "accounting/windows/medicine_item_editor.h"
+#include "accounting/medicine_items.h"
 #include "core/db_access.h"
 #include "core/forms_state.h"
 #include "core/widgets/flex_grid.h"
@@ -108,6 +109,29 @@ private slots:
             QVERIFY(editor->Command5->isEnabled());
         }
         QVERIFY(!forms_state[14].open);
+    }
+
+    void escapeKeepsTheTypedItem_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("an item box") << "Text6";
+        QTest::newRow("a search box") << "Text1";
+        QTest::newRow("the item list") << "MSFlexGrid2";
+    }
+
+    void escapeKeepsTheTypedItem()
+    {
+        QFETCH(QString, focus);
+        auto editor = Shown_Editor();
+        Boxes_Type(*editor, QStringLiteral("新薬"), QStringLiteral("製薬"), QStringLiteral("300"),
+                   kMedicineShown);
+        QWidget* target = focus == QLatin1String("Text6")   ? static_cast<QWidget*>(editor->Text6)
+                          : focus == QLatin1String("Text1") ? static_cast<QWidget*>(editor->Text1)
+                                                            : editor->MSFlexGrid2->view();
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->Text6->text(), QStringLiteral("新薬"));
     }
 
     void everyClassListsAndAFullClassHasOneRowPerItem()

@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(editor.Text1->toPlainText(), QStringLiteral("一つ目"));
         editor.Text1->setPlainText(QStringLiteral("一つ目を直した"));
         editor.Command1_Click();
-        QCOMPARE(Memo_Rows(), (QStringList{"1231 二つ目", "1231 一つ目を直した"}));
+        QCOMPARE(Memo_Rows(), (QStringList{"1231 一つ目を直した", "1231 二つ目"}));
     }
 
     void aDatabaseErrorIsShownAndTheTextKept()

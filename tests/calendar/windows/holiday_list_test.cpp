@@ -8,6 +8,7 @@
 #include "core/widgets/flex_grid.h"
 #include "platform/text_file.h"
 #include "platform/widgets/colors.h"
+#include "tests/support/grid_clicks.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/temp_home.h"
 
@@ -272,6 +273,39 @@ private slots:
             QVERIFY(Enabled(editor, 5));
         });
         list.mnuUpdate->trigger();
+    }
+
+    void aDoubleClickOpensTheRuleOfTheRowClickedOnly_data()
+    {
+        QTest::addColumn<int>("row");  // 0: the heading
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("the heading") << 0 << QString();
+        QTest::newRow("row 1") << 1 << QStringLiteral("水曜休診");
+        QTest::newRow("row 2") << 2 << QStringLiteral("元日");
+    }
+
+    void aDoubleClickOpensTheRuleOfTheRowClickedOnly()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, opened);
+        holidays[0] = Rule("01", "01", "0", "0", "0", "元日");
+        holidays[1] = Rule("00", "00", "0", "3", "1", "水曜休診");
+        Form22 list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* editor = qobject_cast<Form23*>(QApplication::activeModalWidget())) {
+                shown = editor->Text1->text();
+                editor->reject();
+            }
+        });
+        if (row == 0)
+            Heading_Double_Click(*list.Grid, 2);
+        else
+            Cell_Double_Click(*list.Grid, row, 2);
+        QApplication::processEvents();
+        QCOMPARE(shown, opened);
     }
 
     void yearBoxesTurnRedAtOnceAndOkWarns()

@@ -106,7 +106,7 @@ private slots:
                    {kYamada});
         const auto window = Selected();
         for (QPushButton* command :
-             {window->Command21, window->Command4, window->Command12, window->Command17}) {
+             {window->Command2, window->Command21, window->Command4, window->Command12, window->Command17}) {
             window->StatusBar1_Panel1->clear();
             QCOMPARE(Modal_Opened_By([&] { QTest::mouseClick(command, Qt::LeftButton); }), QString());
             QCOMPARE(window->StatusBar1_Panel1->text(), kHeldElsewhere);
@@ -117,9 +117,9 @@ private slots:
             QPushButton* command;
             const char* opens;
         } free_commands[] = {
-            {window->Command1, "Form1"},   {window->Command2, "Form1"},   {window->Command22, "Form11"},
-            {window->Command23, "Form9"},  {window->Command24, "Form10"}, {window->Command26, "Form10"},
-            {window->Command27, "Form10"}, {window->Command25, "Form19"},
+            {window->Command1, "Form1"},   {window->Command22, "Form11"}, {window->Command23, "Form9"},
+            {window->Command24, "Form10"}, {window->Command26, "Form10"}, {window->Command27, "Form10"},
+            {window->Command25, "Form19"},
         };
         for (const auto& c : free_commands) {
             window->StatusBar1_Panel1->clear();

@@ -9,6 +9,7 @@
 #include "platform/widgets/twips.h"
 #include "reservations/windows/reservation_book.h"
 #include "tests/calendar/windows/main_window_fixture.h"
+#include "tests/support/grid_clicks.h"
 #include "tests/support/other_pc.h"
 
 #include <QAbstractItemView>
@@ -260,6 +261,61 @@ private slots:
         window->Form_Activate();
         QCOMPARE(window->Grid_DB->rows(), 1);
         QCOMPARE(owner_record.owner_tel1, QStringLiteral("03-05"));
+    }
+
+    // Three_Owners listed by telephone number: 山田, 佐藤 ×3, 田中 ×2. The list is
+    // sorted by double-clicks on "飼主名(漢)", a row chosen, then the window refreshed.
+    void theRefreshKeepsTheChosenOwnerAndPetAndTheOrder_data()
+    {
+        QTest::addColumn<int>("sorts");
+        QTest::addColumn<QString>("tel");
+        QTest::addColumn<QString>("pet");
+        QTest::addColumn<bool>("owner_added");  // an owner listed first meanwhile
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QStringList>("names");
+        const QStringList by_tel = {"山田", "佐藤", "佐藤", "佐藤", "田中", "田中"};
+        QTest::newRow("by name, 山田")
+            << 1 << "03-1111"
+            << "" << false << "飼主名(漢)▽" << QStringList{"佐藤", "佐藤", "佐藤", "山田", "田中", "田中"};
+        QTest::newRow("by name descending, 佐藤 タマ")
+            << 2 << "03-2222"
+            << "タマ" << false << "飼主名(漢)△"
+            << QStringList{"田中", "田中", "山田", "佐藤", "佐藤", "佐藤"};
+        QTest::newRow("by telephone, an owner added before 田中 ソラ")
+            << 0 << "0612"
+            << "ソラ" << true << "飼主名(漢)" << (QStringList{"鈴木"} + by_tel);
+    }
+
+    void theRefreshKeepsTheChosenOwnerAndPetAndTheOrder()
+    {
+        QFETCH(int, sorts);
+        QFETCH(QString, tel);
+        QFETCH(QString, pet);
+        QFETCH(bool, owner_added);
+        QFETCH(QString, heading);
+        QFETCH(QStringList, names);
+        Three_Owners();
+        const auto window = Started();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        FlexGrid* grid = window->Grid_DB;
+        for (int i = 0; i < sorts; ++i)
+            Heading_Double_Click(*grid, 2);
+        for (int row = 1; row < grid->rows(); ++row) {
+            if (grid->textMatrix(row, 1) == tel && grid->textMatrix(row, 4) == pet)
+                grid->setRow(row);
+        }
+        window->Grid_DB_Click();
+        if (owner_added)
+            Add_Owner_Kana(QStringLiteral("03-0000"), QStringLiteral("鈴木"), QStringLiteral("スズキ"));
+
+        window->Form_Activate();
+        QCOMPARE(grid->textMatrix(0, 2), heading);
+        QCOMPARE(Column(grid, 2), names);
+        QCOMPARE(grid->textMatrix(grid->row(), 1) + QLatin1Char(' ') + grid->textMatrix(grid->row(), 4),
+                 tel + QLatin1Char(' ') + pet);
+        QCOMPARE(grid->cellBackColor(grid->row(), 1), Ole_Color(kColorHighlight));
+        QCOMPARE(owner_record.owner_tel1, tel);
+        QCOMPARE(pet_record.pet_name, pet);
     }
 
     void anIncomingCallTurnsTheRefreshIntoASearchForTheCaller()

@@ -133,32 +133,55 @@ private slots:
         QCOMPARE(moves.count(), 3);
     }
 
-    void aPressReportsItsButtonAfterALeftPressHasMovedTheCurrentCell()
+    void aPressReportsItsButtonAfterItHasMovedTheCurrentCell_data()
     {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<Qt::KeyboardModifiers>("keys");
+        QTest::addColumn<bool>("popup");      // setRightPressCurrent
+        QTest::addColumn<QPoint>("current");  // col, row when the press is reported
+        const Qt::KeyboardModifiers none;
+        const Qt::KeyboardModifiers ctrl(Qt::ControlModifier);
+        const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
+        QTest::newRow("left") << Qt::LeftButton << none << false << QPoint(1, 5);
+        QTest::newRow("right") << Qt::RightButton << none << false << QPoint(2, 3);
+        QTest::newRow("right, pop-up grid: its pop-up acts on the cell pressed")
+            << Qt::RightButton << none << true << QPoint(1, 5);
+        QTest::newRow("right with Ctrl, pop-up grid") << Qt::RightButton << ctrl << true << QPoint(1, 5);
+        QTest::newRow("left with Shift keeps the anchor") << Qt::LeftButton << shift << false << QPoint(2, 3);
+        QTest::newRow("right with Shift, pop-up grid, keeps the anchor")
+            << Qt::RightButton << shift << true << QPoint(2, 3);
+        QTest::newRow("middle, pop-up grid") << Qt::MiddleButton << none << true << QPoint(2, 3);
+    }
+
+    void aPressReportsItsButtonAfterItHasMovedTheCurrentCell()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(Qt::KeyboardModifiers, keys);
+        QFETCH(bool, popup);
+        QFETCH(QPoint, current);
         FlexGrid grid;
         Fill(grid, 10);
+        grid.setRightPressCurrent(popup);
         grid.resize(300, 300);
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
-        QList<QPoint> current_at_press;
-        QSignalSpy presses(&grid, &FlexGrid::MouseDown);
-        connect(&grid, &FlexGrid::MouseDown, this,
-                [&] { current_at_press.append(QPoint(grid.col(), grid.row())); });
         const auto cell = [&](int row, int col) {
             const QRect place = grid.cellPlace(row, col);
             return grid.view()->viewport()->mapFrom(
                 &grid, QPoint(Twips(place.center().x()), Twips(place.center().y())));
         };
-        QTest::mousePress(grid.view()->viewport(), Qt::LeftButton, {}, cell(3, 2));
-        QTest::mouseRelease(grid.view()->viewport(), Qt::LeftButton, {}, cell(3, 2));
-        QTest::mousePress(grid.view()->viewport(), Qt::RightButton, Qt::ControlModifier, cell(5, 1));
-        QCOMPARE(presses.count(), 2);
-        QCOMPARE(presses[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
-        QCOMPARE(presses[1][0].value<Qt::MouseButton>(), Qt::RightButton);
-        QCOMPARE(presses[1][1].value<Qt::KeyboardModifiers>(), Qt::KeyboardModifiers(Qt::ControlModifier));
-        // The right button leaves the current cell where it was; mouseRow tells the row pressed.
-        QCOMPARE(current_at_press, QList<QPoint>({QPoint(2, 3), QPoint(2, 3)}));
+        QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {}, cell(3, 2));
+        QList<QPoint> current_at_press;
+        QSignalSpy presses(&grid, &FlexGrid::MouseDown);
+        connect(&grid, &FlexGrid::MouseDown, this,
+                [&] { current_at_press.append(QPoint(grid.col(), grid.row())); });
+        QTest::mousePress(grid.view()->viewport(), button, keys, cell(5, 1));
+        QCOMPARE(presses.count(), 1);
+        QCOMPARE(presses[0][0].value<Qt::MouseButton>(), button);
+        QCOMPARE(presses[0][1].value<Qt::KeyboardModifiers>(), keys);
+        QCOMPARE(current_at_press, QList<QPoint>{current});
         QCOMPARE(grid.mouseRow(), 5);
+        QTest::mouseRelease(grid.view()->viewport(), button, keys, cell(5, 1));
     }
 
     void rowHeightsAndCellPlacesInTwips()

@@ -226,6 +226,51 @@ private slots:
         QCOMPARE(Column(*grid, 2), (QStringList{"10", "100", "9"}));
     }
 
+    // A list of the amounts 9, 100, 10 sorted by "金額" as the mark says, after
+    // a refill that may have sorted it by "名前" or left a mark of its own.
+    void aSortIsRepeatedFromItsMark_data()
+    {
+        QTest::addColumn<QString>("marked");    // the heading that carried the mark
+        QTest::addColumn<QString>("refilled");  // the mark on the refilled grid's 名前
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QStringList>("amounts");
+        QTest::newRow("no mark") << "金額"
+                                 << ""
+                                 << "金額" << QStringList{"9", "100", "10"};
+        QTest::newRow("ascending") << "金額▽"
+                                   << "▽"
+                                   << "金額▽" << QStringList{"10", "100", "9"};
+        QTest::newRow("descending") << "金額△"
+                                    << "▽"
+                                    << "金額△" << QStringList{"9", "100", "10"};
+        QTest::newRow("descending, unmarked refill") << "金額△"
+                                                     << ""
+                                                     << "金額△" << QStringList{"9", "100", "10"};
+        QTest::newRow("the column holds another heading now") << "売上▽"
+                                                              << "▽"
+                                                              << "金額" << QStringList{"9", "100", "10"};
+    }
+
+    void aSortIsRepeatedFromItsMark()
+    {
+        QFETCH(QString, marked);
+        QFETCH(QString, refilled);
+        QFETCH(QString, heading);
+        QFETCH(QStringList, amounts);
+        const auto before = List_Grid(1);
+        before->setTextMatrix(0, 2, marked);
+        const GridSortMark mark = Grid_Sort_Mark(before.get());
+
+        const auto grid = List_Grid(3);
+        grid->setTextMatrix(0, 1, QStringLiteral("名前") + refilled);
+        const QStringList filled = {QStringLiteral("9"), QStringLiteral("100"), QStringLiteral("10")};
+        for (int row = 1; row <= 3; ++row)
+            grid->setTextMatrix(row, 2, filled[row - 1]);
+        Grid_Sort_Repeat(grid.get(), mark);
+        QCOMPARE(grid->textMatrix(0, 2), heading);
+        QCOMPARE(Column(*grid, 2), amounts);
+    }
+
     void sortComparesTextWithLetterCase()
     {
         const auto grid = List_Grid(4);

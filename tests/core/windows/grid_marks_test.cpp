@@ -19,6 +19,7 @@ std::unique_ptr<FlexGrid> Marked_List()
     grid->setCols(4);
     grid->setRows(46);
     grid->setColWidth(kMarkCol, 0);
+    grid->setRightPressCurrent(true);
     for (int row = 1; row < grid->rows(); ++row) {
         grid->setTextMatrix(row, 0, QString::number(row));
         grid->setTextMatrix(row, 1, QStringLiteral("行%1").arg(row));
@@ -29,6 +30,8 @@ std::unique_ptr<FlexGrid> Marked_List()
                      [list](Qt::MouseButton button, Qt::KeyboardModifiers keys) {
                          if (button == Qt::LeftButton)
                              Grid_Mark_Click(list, kMarkCol, keys);
+                         else if (button == Qt::RightButton)
+                             Grid_Mark_Right_Press(list, kMarkCol);
                      });
     QObject::connect(list, &FlexGrid::KeyDown, list, [list](QKeyEvent* event) {
         if (Grid_Mark_Key(list, kMarkCol, event->key()))
@@ -81,6 +84,38 @@ private slots:
         // Shift upwards from the current row marks the range the other way.
         Cell_Click(*grid, 5, 1, Qt::ShiftModifier);
         QCOMPARE(Grid_Marked_Rows(grid.get(), kMarkCol), (Rows{5, 6, 7, 8}));
+    }
+
+    void aRightPressMarksTheRowItsPopupActsOn_data()
+    {
+        QTest::addColumn<Rows>("marked");  // by plain and Ctrl clicks, in order
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<Qt::KeyboardModifiers>("keys");
+        QTest::addColumn<Rows>("marks");
+        QTest::addColumn<int>("current");
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("an unmarked row alone") << Rows{2} << 7 << none << Rows{7} << 7;
+        QTest::newRow("an unmarked row, several marked") << Rows{2, 4} << 7 << none << Rows{7} << 7;
+        QTest::newRow("a marked row keeps every mark") << Rows{2, 4, 9} << 4 << none << Rows{2, 4, 9} << 4;
+        QTest::newRow("with Shift, the row pressed")
+            << Rows{2} << 7 << Qt::KeyboardModifiers(Qt::ShiftModifier) << Rows{7} << 7;
+    }
+
+    void aRightPressMarksTheRowItsPopupActsOn()
+    {
+        QFETCH(Rows, marked);
+        QFETCH(int, pressed);
+        QFETCH(Qt::KeyboardModifiers, keys);
+        QFETCH(Rows, marks);
+        QFETCH(int, current);
+        auto grid = Marked_List();
+        for (size_t i = 0; i < marked.size(); ++i)
+            Cell_Click(*grid, marked[i], 1, i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        Cell_Click(*grid, pressed, 1, keys, Qt::RightButton);
+        QCOMPARE(Grid_Marked_Rows(grid.get(), kMarkCol), marks);
+        QCOMPARE(grid->row(), current);
+        if (marks.size() == 1)
+            QCOMPARE(Highlighted(*grid), marks);
     }
 
     void upAndDownMoveTheMarkAndScrollInBlocksOfTwenty()

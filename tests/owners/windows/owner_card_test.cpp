@@ -726,6 +726,67 @@ private slots:
         QCOMPARE(Row_Count(QStringLiteral("owner_lock_table")), 1);
     }
 
+    // A card opened for a new owner ("飼主とペット") typed with the number of the
+    // stored 山田 and its pet ポチ; every question is answered Yes.
+    void aStoredOwnerIsStoredOrDeletedOnlyUnderItsLock_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("elsewhere");  // PC2 holds 山田
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("rows");  // owner name, pet name or "-"
+        const QString held = QStringLiteral("N000-998 「山田」は他のＰＣで処理中です。");
+        QTest::newRow("save, held elsewhere") << "save" << true << held << QStringList{"山田", "ポチ"};
+        QTest::newRow("owner delete, held elsewhere")
+            << "owner" << true << held << QStringList{"山田", "ポチ"};
+        QTest::newRow("pet delete, held elsewhere") << "pet" << true << held << QStringList{"山田", "ポチ"};
+        QTest::newRow("save") << "save" << false << kSaved << QStringList{"山田花子", "ポチ"};
+        QTest::newRow("owner delete") << "owner" << false
+                                      << QStringLiteral(
+                                             "N000-003 電話番号｢03-1234-5678｣｢山田花子｣さんの"
+                                             "データは削除されました。")
+                                      << QStringList{"-", "-"};
+        QTest::newRow("pet delete") << "pet" << false << QStringLiteral("N000-003 データは削除されました。")
+                                    << QStringList{"山田", "-"};
+    }
+
+    void aStoredOwnerIsStoredOrDeletedOnlyUnderItsLock()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, elsewhere);
+        QFETCH(QString, status);
+        QFETCH(QStringList, rows);
+        Add_Stored_Owner_With_Pet();
+        if (elsewhere)
+            Db_Execute(main_db(), QStringLiteral("INSERT INTO owner_lock_table VALUES (?, '', 'PC2', '')"),
+                       {kTel});
+        MsgBoxRecorder boxes;
+        boxes.answer(MsgResult::Yes);
+        {
+            Form1 card;
+            Fill_New_Card(card);
+            card.pet_blood_type->setCurrentText(QStringLiteral("A"));
+            card.pet_birthday->setText(QStringLiteral("2020.02.29"));
+            card.owner_name->setText(QStringLiteral("山田花子"));
+            card.owner_name_kana->setText(QStringLiteral("ヤマダハナコ"));
+            QPushButton* button = action == QLatin1String("save")    ? card.Command1
+                                  : action == QLatin1String("owner") ? card.owner_delete
+                                                                     : card.pet_delete;
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(card.StatusBar1_Panel1->text(), status);
+            QCOMPARE(Stored(QStringLiteral("owner_table"), QStringLiteral("owner_name"),
+                            QStringLiteral("owner_tel1 = ?"), {kTel}),
+                     rows[0] == QLatin1String("-") ? QStringLiteral("(no row)") : rows[0]);
+            QCOMPARE(Stored_Pet(QStringLiteral("pet_name")),
+                     rows[1] == QLatin1String("-") ? QStringLiteral("(no row)") : rows[1]);
+            // A stored owner stays held by the card while it shows it.
+            QCOMPARE(Row_Count(QStringLiteral("owner_lock_table"), QStringLiteral("pc_name = 'PC1'")),
+                     action == QLatin1String("save") && !elsewhere ? 1 : 0);
+            card.done(QDialog::Rejected);
+        }
+        QCOMPARE(Row_Count(QStringLiteral("owner_lock_table"), QStringLiteral("pc_name = 'PC1'")), 0);
+        QCOMPARE(Row_Count(QStringLiteral("owner_lock_table")), elsewhere ? 1 : 0);
+    }
+
     void printingTakesTheStoredOwnerNotTheEdits()
     {
         PrintCapture capture;

@@ -286,11 +286,80 @@ private slots:
         book->mnuPopup->hide();
         const int reserved = List_Row(*book, QStringLiteral("2025.05.11"), kKindRabies);
         Cell_Click(*book->Grid_Meisai2, reserved, 1);
-        // The right button acts on the row last clicked, wherever it is pressed.
-        Cell_Click(*book->Grid_Meisai2, visit, 1, {}, Qt::RightButton);
-        QCOMPARE(Popup_Items(*book), QStringList({"証明書発行"}));
-        QCOMPARE(vacc_certificate.cert_date, QStringLiteral("20250511"));
-        QCOMPARE(vacc_certificate.cert_lot_no, QStringLiteral("R-2"));
+        QCOMPARE(vacc_certificate.cert_lot_no, QStringLiteral("R-1"));
+    }
+
+    // 12/18 holds the reservation and is the highlighted day; the right button
+    // is pressed on 12/5 alone, with no click before it.
+    void aRightPressActsOnTheDayPressed_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("取消") << QStringLiteral("cancel") << QStringList{"0 20251218 予約 10:00 NULL NULL"};
+        QTest::newRow("来院済") << QStringLiteral("come")
+                                << QStringList{"0 20251218 予約 10:00 NULL NULL", "0 20251205 来院済   "};
+        QTest::newRow("予約") << QStringLiteral("reservation")
+                              << QStringList{"0 20251218 予約 10:00 NULL NULL", "0 20251205 予約 09:15  "};
+    }
+
+    void aRightPressActsOnTheDayPressed()
+    {
+        QFETCH(QString, item);
+        QFETCH(QStringList, rows);
+        TempHome home;
+        Book_Home_Open(home);
+        Add_Book_Row("0", "20251218", kStatusReserved, "10:00");
+        Book_Hand_Over(0, "20251218");
+        const auto book = Shown_Book();
+        QVERIFY(Highlighted(*book->Grid_Meisai, 12, 18));
+
+        Cell_Click(*book->Grid_Meisai, 12, 5, {}, Qt::RightButton);
+        QVERIFY(book->mnuPopup->isVisible());
+        QVERIFY(Highlighted(*book->Grid_Meisai, 12, 5));
+        QVERIFY(!Highlighted(*book->Grid_Meisai, 12, 18));
+        book->mnuPopup->hide();
+        if (item == QLatin1String("reservation"))
+            Time_Picker_Answer(1);
+        book->mnuPopup->findChild<QAction*>(item)->trigger();
+        QCOMPARE(Book_Rows(), rows);
+    }
+
+    void aRightPressActsOnTheListRowPressed_data()
+    {
+        QTest::addColumn<QString>("clicked");  // the row clicked before, "" for none
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("lot");
+        QTest::newRow("no click before") << QString() << QStringLiteral("2025.05.10")
+                                         << QStringList{"証明書発行*"} << QStringLiteral("R-1");
+        QTest::newRow("another row clicked before")
+            << QStringLiteral("2025.05.11") << QStringLiteral("2025.05.10") << QStringList{"証明書発行*"}
+            << QStringLiteral("R-1");
+        QTest::newRow("the reserved row") << QStringLiteral("2025.05.10") << QStringLiteral("2025.05.11")
+                                          << QStringList{"証明書発行"} << QStringLiteral("R-2");
+    }
+
+    void aRightPressActsOnTheListRowPressed()
+    {
+        QFETCH(QString, clicked);
+        QFETCH(QString, pressed);
+        QFETCH(QStringList, items);
+        QFETCH(QString, lot);
+        TempHome home;
+        Book_Home_Open(home);
+        Add_Book_Row("0", "20250510", kStatusVisited, "10:00", "R-1", "狂犬病");
+        Add_Book_Row("0", "20250511", kStatusReserved, "10:00", "R-2", "予定");
+        Book_Hand_Over(0, "20250210");
+        const auto book = Shown_Book();
+        if (!clicked.isEmpty())
+            Cell_Click(*book->Grid_Meisai2, List_Row(*book, clicked, kKindRabies), 1);
+        vacc_certificate = {};
+        const int row = List_Row(*book, pressed, kKindRabies);
+        Cell_Click(*book->Grid_Meisai2, row, 1, {}, Qt::RightButton);
+        QCOMPARE(Popup_Items(*book), items);
+        QCOMPARE(vacc_certificate.cert_lot_no, lot);
+        QCOMPARE(book->Grid_Meisai2->row(), row);
+        QVERIFY(Highlighted(*book->Grid_Meisai2, row, 1));
     }
 
     void theListEditsInPlaceAndJumps()

@@ -123,6 +123,38 @@ private slots:
         QCOMPARE(dm_layout[50].place, (DmRect{960, 960, 600, 1500}));
     }
 
+    void aClickSelectsAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<DmRect>("place");
+        QTest::addColumn<float>("size");
+        QTest::newRow("off the guide grid, 10.5 pt")
+            << QStringLiteral("2,0,960.5,210.5,600,1500,ＭＳ Ｐゴシック,10.5,0,")
+            << DmRect{960.5, 210.5, 600, 1500} << 10.5f;
+        QTest::newRow("a free text of 9.75 pt")
+            << QStringLiteral("18,0,2010,960,525,2010,ＭＳ 明朝,9.75,0,ご案内")
+            << DmRect{2010, 960, 525, 2010} << 9.75f;
+        QTest::newRow("the size the box shows") << kOwnerName << DmRect{960, 960, 600, 1500} << 10.5f;
+    }
+
+    void aClickSelectsAndChangesNothing()
+    {
+        QFETCH(QString, line);
+        QFETCH(DmRect, place);
+        QFETCH(float, size);
+        TempHome home;
+        Editor_Home_Prepare(home, {line});
+        Form12 editor;
+        QVERIFY(Editor_Show(editor));
+        FrameMouse mouse(editor);
+        const QPoint centre = mouse.centre(editor.dm_item[50]);
+        mouse.click(centre.x(), centre.y());
+        QVERIFY(Bordered(editor.dm_item[50]));
+        QVERIFY(Handles_Shown(editor));
+        QCOMPARE(dm_layout[50].place, place);
+        QCOMPARE(dm_layout[50].look.font_size, size);
+    }
+
     void aSelectedLabelIsDraggedWithinTheFirstLinesAndSnappedOnDrop()
     {
         TempHome home;

@@ -144,19 +144,18 @@ private slots:
         QCOMPARE(dm_layout[50].look.font_name, QStringLiteral("ＭＳ ゴシック"));
     }
 
-    void theSizeBoxShowsTheWholeSizeAndAChangedChoiceApplies()
+    void theSizeBoxShowsTheWholeSizeAndOnlyAChosenSizeApplies()
     {
         struct Case {
             QString size;     // of the item
             QString box;      // the size box before the selection
-            QString shown;    // after it
-            float item_size;  // the item's size after it
+            QString shown;    // after it; the item keeps its size
         };
         const Case cases[] = {
-            {QStringLiteral("9.75"), QStringLiteral("9"), QStringLiteral("10"), 10},
-            {QStringLiteral("30"), QStringLiteral("14"), QStringLiteral("14"), 30},
-            {QStringLiteral("10.5"), QStringLiteral("9"), QStringLiteral("11"), 11},
-            {QStringLiteral("10.5"), QStringLiteral("11"), QStringLiteral("11"), 10.5f},
+            {QStringLiteral("9.75"), QStringLiteral("9"), QStringLiteral("10")},
+            {QStringLiteral("30"), QStringLiteral("14"), QStringLiteral("14")},
+            {QStringLiteral("10.5"), QStringLiteral("9"), QStringLiteral("11")},
+            {QStringLiteral("10.5"), QStringLiteral("11"), QStringLiteral("11")},
         };
         TempHome home;
         for (const Case& c : cases) {
@@ -166,7 +165,9 @@ private slots:
             Pick(editor.Combo2, c.box);
             FrameMouse(editor).click(74, 74);
             QCOMPARE(editor.Combo2->currentText(), c.shown);
-            QCOMPARE(dm_layout[50].look.font_size, c.item_size);
+            QCOMPARE(dm_layout[50].look.font_size, c.size.toFloat());
+            Pick(editor.Combo2, c.shown);
+            QCOMPARE(dm_layout[50].look.font_size, c.shown.toFloat());
         }
     }
 

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -209,7 +210,7 @@ private slots:
 
         // Saved under another name: the caption and the remembered file stay,
         // the save dialog proposes the name chosen last.
-        const QString saved = home.file(QStringLiteral("b"));
+        const QString saved = home.file(QStringLiteral("b.dm"));
         dialogs.answers = {saved};
         editor.mnuSave_Click();
         QCOMPARE(dialogs.requests[2].title, QStringLiteral("ＤＭハガキレイアウトの保存"));
@@ -235,6 +236,41 @@ private slots:
         QCOMPARE(dialogs.requests.size(), 6);
         QVERIFY(!dialogs.requests[4].save);
         QVERIFY(dialogs.requests[5].save);
+    }
+
+    void aNameWithoutAnExtensionIsSavedAsALayoutFile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "案内"
+                                      << "案内.dm";
+        QTest::newRow("a closing dot") << "案内."
+                                       << "案内.dm";
+        QTest::newRow("its extension in capitals") << "案内.DM"
+                                                   << "案内.DM";
+        QTest::newRow("another extension") << "案内.txt"
+                                           << "案内.txt";
+    }
+
+    void aNameWithoutAnExtensionIsSavedAsALayoutFile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        TempHome home;
+        Editor_Home_Prepare(home, {kOwnerName});
+        FileDialogAnswers dialogs;
+        Form12 editor;
+        dialogs.answers = {home.file(typed)};
+        editor.mnuSave_Click();
+        QCOMPARE(QDir(home.file(QString())).entryList({QStringLiteral("案内*")}, QDir::Files),
+                 QStringList{written});
+
+        // The next dialog proposes the file written, which opens again.
+        dialogs.answers = {home.file(written)};
+        editor.mnuOpen_Click();
+        QCOMPARE(dialogs.requests[1].file, home.file(written));
+        QCOMPARE(editor.layout_file(), home.file(written));
+        QCOMPARE(Shown_Items(editor), QList<int>{50});
     }
 
     void unreadableAndUnwritableFilesChangeNothingAndSaySo()

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -88,6 +89,47 @@ private slots:
         window->mnu_yesprint->trigger();
         QCOMPARE(grid.textMatrix(4, 10), QString());
         QCOMPARE(Row_Count(QStringLiteral("owner_table")), 4);
+    }
+
+    // Rows: 1 03-0001, 2 03-0002 ポチ2, 3 03-0002 タマ, 4 03-0003, 5 03-0004, 6 03-0005.
+    void theSwitchActsOnTheRowTheRightButtonPressed_data()
+    {
+        QTest::addColumn<QList<int>>("clicked");  // a plain click, then Ctrl clicks
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<QList<int>>("flagged");
+        QTest::addColumn<QStringList>("switched");
+        QTest::newRow("a row outside the flags")
+            << QList<int>{2} << 4 << QList<int>{4} << QStringList{"03-0003"};
+        QTest::newRow("outside several flags")
+            << QList<int>{2, 5} << 6 << QList<int>{6} << QStringList{"03-0005"};
+        QTest::newRow("a flagged row keeps the flags")
+            << QList<int>{2, 5} << 5 << QList<int>{2, 5} << QStringList{"03-0002", "03-0004"};
+    }
+
+    void theSwitchActsOnTheRowTheRightButtonPressed()
+    {
+        QFETCH(QList<int>, clicked);
+        QFETCH(int, pressed);
+        QFETCH(QList<int>, flagged);
+        QFETCH(QStringList, switched);
+        Add_Owners_And_A_Cat();
+        auto window = Shown_Search_Window();
+        FlexGrid& grid = *window->Grid_DB;
+        window->Command6->click();
+        for (qsizetype i = 0; i < clicked.size(); ++i)
+            Cell_Click(grid, clicked[i], 2, i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        Cell_Click(grid, pressed, 2, {}, Qt::RightButton);
+        QVERIFY(window->mnu_print->isVisible());
+        window->mnu_print->hide();
+        QCOMPARE(Flagged_Rows(grid), flagged);
+        QCOMPARE(grid.row(), pressed);
+        window->mnu_yesprint->trigger();
+        QStringList on;
+        for (const QString tel : {"03-0001", "03-0002", "03-0003", "03-0004", "03-0005"}) {
+            if (Dm_Of(tel) == QLatin1String("1"))
+                on.append(tel);
+        }
+        QCOMPARE(on, switched);
     }
 
     void aFailureAtTheSecondOwnerChangesNothingAndIsShown()

@@ -115,6 +115,32 @@ private slots:
         QVERIFY(!forms_state[10].open);
     }
 
+    void escapeKeepsTheResultsAndTheirFlags_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("the result list") << "Grid_DB";
+        QTest::newRow("the key box") << "owner_key";
+        QTest::newRow("a range box") << "page";
+    }
+
+    void escapeKeepsTheResultsAndTheirFlags()
+    {
+        QFETCH(QString, focus);
+        Add_Owners_With_Dogs(5);
+        auto window = Shown_Search_Window();
+        Cell_Click(*window->Grid_DB, 2, 2);
+        Cell_Click(*window->Grid_DB, 4, 2, Qt::ControlModifier);
+        QWidget* target = focus == QLatin1String("Grid_DB")     ? window->Grid_DB->view()
+                          : focus == QLatin1String("owner_key") ? static_cast<QWidget*>(window->owner_key)
+                                                                : window->page[kBoxStart];
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        QVERIFY(forms_state[10].open);
+        QCOMPARE(window->Grid_DB->rows(), 6);
+        QCOMPARE(Flagged_Rows(*window->Grid_DB), (QList<int>{2, 4}));
+    }
+
     void theModesShowTheirFramesStackedAndNameThemselves()
     {
         const struct {

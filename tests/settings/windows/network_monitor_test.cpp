@@ -47,6 +47,17 @@ QStringList Lock_Tels()
     return tels;
 }
 
+// Every lock as "owner_tel pc_name", in the order taken.
+QStringList Lock_Rows()
+{
+    QStringList rows;
+    for (Recordset rs(main_db(),
+                      QStringLiteral("SELECT owner_tel, pc_name FROM owner_lock_table ORDER BY rowid"));
+         !rs.eof(); rs.move_next())
+        rows << rs.text(0) + QLatin1Char(' ') + rs.text(1);
+    return rows;
+}
+
 }  // namespace
 
 class NetworkMonitorTest : public QObject {
@@ -115,7 +126,8 @@ private slots:
         QTest::mouseClick(monitor.Command1, Qt::LeftButton);
         QCOMPARE(boxes.boxes().size(), 1);
         const MsgBoxRequest& question = boxes.boxes()[0];
-        QCOMPARE(question.prompt, QStringLiteral("排他情報を削除します。よろしいですか？"));
+        QCOMPARE(question.prompt,
+                 QStringLiteral("「03-1111-1111」（PC-B）の排他情報を削除します。よろしいですか？"));
         QCOMPARE(question.title, QStringLiteral("確認"));
         QCOMPARE(question.buttons, MsgButtons::YesNo);
         QCOMPARE(question.icon, MsgIcon::Question);
@@ -131,6 +143,64 @@ private slots:
         // An empty chosen row does nothing.
         QTest::mouseClick(monitor.Command1, Qt::LeftButton);
         QCOMPARE(boxes.boxes().size(), 2);
+    }
+
+    // Row 0 shows 03-1111-1111 of PC-B when it is chosen; meanwhile, while the
+    // question is open, that lock stays, goes, or goes and another PC takes the owner.
+    void deleteRemovesOnlyTheLockTheQuestionNamed_data()
+    {
+        QTest::addColumn<QStringList>("meanwhile");  // PCs that release (-) or take the owner, in order
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("still held") << QStringList{} << QStringList{"03-2222-2222 PC-B"};
+        QTest::newRow("released") << QStringList{"-PC-B"} << QStringList{"03-2222-2222 PC-B"};
+        QTest::newRow("released and taken by PC-C")
+            << QStringList{"-PC-B", "PC-C"} << QStringList{"03-2222-2222 PC-B", "03-1111-1111 PC-C"};
+    }
+
+    void deleteRemovesOnlyTheLockTheQuestionNamed()
+    {
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QStringList, left);
+        Lock_As(QStringLiteral("PC-B"), QStringLiteral("03-1111-1111"));
+        Lock_As(QStringLiteral("PC-B"), QStringLiteral("03-2222-2222"));
+        Form21 monitor;
+        QString asked;
+        const MsgBoxHandler previous = MsgBox_Handler_Set([&](const MsgBoxRequest& request) {
+            asked = request.prompt;
+            for (const QString& pc : meanwhile) {
+                if (pc.startsWith(QLatin1Char('-')))
+                    Db_Execute(main_db(),
+                               QStringLiteral("DELETE FROM owner_lock_table WHERE pc_name = ?"
+                                              " AND owner_tel = '03-1111-1111'"),
+                               {pc.mid(1)});
+                else
+                    Lock_As(pc, QStringLiteral("03-1111-1111"));
+            }
+            monitor.Refresh();
+            return MsgResult::Yes;
+        });
+        monitor.Command1_Click();
+        MsgBox_Handler_Set(previous);
+        QCOMPARE(asked, QStringLiteral("「03-1111-1111」（PC-B）の排他情報を削除します。よろしいですか？"));
+        QCOMPARE(Lock_Rows(), left);
+    }
+
+    void aRefreshBeforeTheClickIsNamedInTheQuestion()
+    {
+        Lock_As(QStringLiteral("PC-B"), QStringLiteral("03-1111-1111"));
+        Lock_As(QStringLiteral("PC-C"), QStringLiteral("03-2222-2222"));
+        Lock_As(QStringLiteral("PC-D"), QStringLiteral("03-3333-3333"));
+        Form21 monitor;
+        monitor.Option1[1]->setChecked(true);
+        Db_Execute(main_db(),
+                   QStringLiteral("DELETE FROM owner_lock_table WHERE owner_tel = '03-1111-1111'"));
+        monitor.Refresh();
+        MsgBoxRecorder boxes;
+        boxes.answer(MsgResult::No);
+        QTest::mouseClick(monitor.Command1, Qt::LeftButton);
+        QCOMPARE(boxes.prompts(),
+                 QStringList{"「03-3333-3333」（PC-D）の排他情報を削除します。よろしいですか？"});
+        QCOMPARE(Lock_Rows(), (QStringList{"03-2222-2222 PC-C", "03-3333-3333 PC-D"}));
     }
 
     void withNoOptionSetDeleteWorksOnRowZero()
