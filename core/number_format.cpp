@@ -5,18 +5,26 @@
 
 std::optional<double> Number_Value(const QString& text)
 {
-    static const QRegularExpression number(QStringLiteral(
-        "^[ \\t]*([+-]?(?:\\d{1,3}(?:,\\d{3})+|\\d+)?(?:\\.\\d*)?(?:[eE][+-]?\\d+)?)[ \\t]*$"));
+    static const QRegularExpression number(
+        QStringLiteral("^[ \\t]*([+-]?(?:\\d{1,3}(?:,\\d{3})+|\\d+)?(?:\\.\\d*)?)[ \\t]*$"));
     const QRegularExpressionMatch match = number.match(text);
     if (!match.hasMatch())
         return std::nullopt;
     QString plain = match.captured(1).remove(QLatin1Char(','));
-    // A sign, a point or an exponent alone is no number.
+    // A sign or a point alone is no number.
     if (!plain.contains(QRegularExpression(QStringLiteral("^[+-]?\\.?\\d"))))
         return std::nullopt;
     bool ok = false;
     const double value = plain.toDouble(&ok);
     if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> Amount_Value(const QString& text)
+{
+    const auto value = Number_Value(text);
+    if (!value || std::fabs(*value) > kAmountLimit)
         return std::nullopt;
     return value;
 }
