@@ -8,6 +8,7 @@
 #include "platform/widgets/printer_settings.h"
 #include "platform/widgets/report_layout.h"
 #include "tests/accounting/windows/accounting_window_fixture.h"
+#include "tests/support/grid_clicks.h"
 #include "tests/support/print_capture.h"
 
 #include <QCalendarWidget>
@@ -90,6 +91,34 @@ private slots:
         bill->adjust->setText(QString());
         QCOMPARE(Box_Back_Color(bill->adjust), Ole_Color(kColorWindow));
         QCOMPARE(labels(), (QStringList{"2,500", "2,500", "250", "2,750"}));
+    }
+
+    void nothingIsSavedNorSettledWhileABoxIsRed()
+    {
+        for (const int col : {-1, kMeisaiColMoney}) {  // -1: the adjustment
+            for (int index = 0; index < 3; ++index) {
+                auto bill = Shown_Bill();
+                Bill_Row_Set(*bill, 1, Shown_Line_Default());
+                bill->total_charge();
+                bill->adjust->setText(QStringLiteral("-500"));
+                if (col < 0) {
+                    bill->adjust->setText(QStringLiteral("abc"));
+                } else {
+                    Cell_Double_Click(*bill->Grid_Meisai, 1, col);
+                    QTest::keyClicks(bill->text_Input, QStringLiteral("abc"));
+                }
+                MsgBoxRecorder boxes;
+                QTest::mouseClick(bill->put[index], Qt::LeftButton);
+                QCOMPARE(bill->StatusBar1_Panel1->text(),
+                         QStringLiteral("E300-000 「%1」が入力値不正、または未入力です。")
+                             .arg(col < 0 ? QStringLiteral("調整割引金額") : QStringLiteral("金額")));
+                QCOMPARE(boxes.prompts(), QStringList());
+                QCOMPARE(Row_Count(QStringLiteral("detail_table")), 0);
+                QCOMPARE(bill->Grid_Meisai->textMatrix(1, kMeisaiColClaim), QString());
+            }
+        }
+        QVERIFY(Receipt_Names().isEmpty());
+        QCOMPARE(capture_->files().size(), 0);
     }
 
     void theReceiptDateIsPickedInTheCalendar()
