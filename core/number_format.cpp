@@ -29,6 +29,28 @@ std::optional<double> Amount_Value(const QString& text)
     return value;
 }
 
+QString Number_Narrow(const QString& text)
+{
+    constexpr char16_t kWideFirst = u'\uFF01';  // "！", the full-width "!"
+    constexpr char16_t kWideLast = u'\uFF5E';   // "～", the full-width "~"
+    constexpr char16_t kWideOffset = 0xFEE0;
+    QString narrow = text;
+    for (QChar& c : narrow) {
+        const char16_t code = c.unicode();
+        if (code >= kWideFirst && code <= kWideLast)
+            c = QChar(static_cast<char16_t>(code - kWideOffset));
+        else if (code == u'\u3000')
+            c = QLatin1Char(' ');
+        else if (code == u'ー')
+            c = QLatin1Char('-');
+        else if (code == u'、')
+            c = QLatin1Char(',');
+        else if (code == u'。')
+            c = QLatin1Char('.');
+    }
+    return narrow;
+}
+
 QString Number_Format(double value, const QString& pattern)
 {
     // std::round takes halves away from zero.

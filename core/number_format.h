@@ -20,6 +20,12 @@ inline constexpr double kAmountLimit = 999999999;
 // nothing for a text that is no number or lies beyond.
 std::optional<double> Amount_Value(const QString& text);
 
+// A number as typed with the input method on, in narrow characters: the
+// full-width forms of ASCII characters ("１，０００" is "1,000"), the
+// full-width blank, and the kana-mode "ー", "、" and "。" for "-", "," and
+// ".". Every other character stays, one for one.
+QString Number_Narrow(const QString& text);
+
 // The value rounded to a whole number, halves away from zero (2.5 gives 3,
 // -2.5 gives -3), written by a pattern: each "0" a digit that is always
 // written ("00000000" pads to eight digits and never cuts), a "," groups the

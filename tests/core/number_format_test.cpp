@@ -55,6 +55,23 @@ TEST(AmountValue, TakesNumbersOfNineDigitsAtMost)
         EXPECT_EQ(Amount_Value(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
+TEST(NumberNarrow, ReadsWhatTheInputMethodTypesInNarrowCharacters)
+{
+    const struct {
+        const char* typed;
+        const char* narrow;
+    } cases[] = {
+        {"１０００", "1000"},    {"－１，５００．５", "-1,500.5"},
+        {"＋２", "+2"},          {"ー５００", "-500"},  // the minus key in kana mode
+        {"１、５００", "1,500"}, {"１２。５", "12.5"},
+        {"１－５，８", "1-5,8"}, {"２０２４／０１／１５", "2024/01/15"},
+        {"　１２　", " 12 "},    {"1,500", "1,500"},
+        {"１２円", "12円"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Number_Narrow(QString::fromUtf8(c.typed)), QString::fromUtf8(c.narrow)) << c.typed;
+}
+
 TEST(NumberFormat, RoundsHalvesAwayFromZeroAndWritesByThePattern)
 {
     const struct {

@@ -11,6 +11,7 @@
 #include "platform/widgets/colors.h"
 #include "platform/widgets/tab_strip.h"
 #include "tests/support/db_fixtures.h"
+#include "tests/support/input_method.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/other_pc.h"
 #include "tests/support/print_capture.h"
@@ -220,6 +221,27 @@ private slots:
         QCOMPARE(Read_File(home->file(QStringLiteral("DB.ini"))),
                  Cp932_Encode(QStringLiteral("backup,4,水曜日\r\n")));
         QCOMPARE(Text_File_Read_Lines(home->file(QStringLiteral("DB.ini")))->size(), 1);
+    }
+
+    void theTaxRateReadsFullWidthDigitsAsDigits()
+    {
+        const struct {
+            QString typed;
+            QString stored;
+        } cases[] = {
+            {QStringLiteral("１０"), QStringLiteral("10")},
+            {QStringLiteral("８．５"), QStringLiteral("8.5")},
+        };
+        for (const auto& c : cases) {
+            frmOptions options;
+            options.show();
+            options.tax_rate->clear();
+            Input_Method_Type(options.tax_rate, c.typed);
+            options.cmdOK_Click();
+            QCOMPARE(Rows_Of(QStringLiteral("tax_rate")),
+                     QStringList{"tax_rate/0/" + c.stored + "@RECEPTION"});
+            QCOMPARE(current_display_style.tax_rate, c.stored);
+        }
     }
 
     void escAndTheCloseBoxWriteAndLoadNothing()
