@@ -106,6 +106,9 @@ public:
     // noted for the next refresh; Timer2 opens the card of an accepted caller.
     void MSComm1_OnComm();
     void Timer1_Timer();
+    // Each call is taken up on its own, after the slot that received it, so
+    // a call while the question is open is noted with its own time.
+    void Arriving_Call_Post(const QString& number);
     void Arriving_Call(const QString& number);
     void Timer2_Timer();
     // "着信履歴": the call log in the desktop's program for it.

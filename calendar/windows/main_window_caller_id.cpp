@@ -56,7 +56,7 @@ void Form2::MSComm1_OnComm()
     if (!message)
         return;
     if (const std::optional<QString> number = Caller_Number(*message))
-        Arriving_Call(*number);
+        Arriving_Call_Post(*number);
 }
 
 void Form2::Timer1_Timer()
@@ -65,7 +65,14 @@ void Form2::Timer1_Timer()
     if (!line || !Com_Line_Is_New(*line, com_line_))
         return;
     if (const std::optional<QString> number = Caller_Number(line->line))
-        Arriving_Call(*number);
+        Arriving_Call_Post(*number);
+}
+
+void Form2::Arriving_Call_Post(const QString& number)
+{
+    // A timer or a port whose slot waits for an open question takes in
+    // nothing more, so the call is taken up once the slot has returned.
+    QMetaObject::invokeMethod(this, Db_Slot([this, number] { Arriving_Call(number); }), Qt::QueuedConnection);
 }
 
 void Form2::Arriving_Call(const QString& number)

@@ -156,6 +156,60 @@ private slots:
         QCOMPARE(clinic_->boxes.prompts().size(), 2);
     }
 
+    void callsWhileTheQuestionIsOpenAreEachNotedWithTheirOwnTime()
+    {
+        const QString com = clinic_->home.file(QStringLiteral("Com.txt"));
+        const QString log = clinic_->home.file(QStringLiteral("arriving.log"));
+        const QByteArray second_line = Cp932_Encode(QStringLiteral("2024/01/05 9:04:10 06-1111 佐藤\r\n"));
+        ModemLine modem(clinic_->home.path());
+        QVERIFY(modem.ready());
+        ComPort_Lister_Set([&modem] { return modem.port(); });
+        for (const bool by_modem : {false, true}) {
+            const char* source = by_modem ? "modem" : "Com.txt";
+            QFile::remove(log);
+            Modem_Use(QLatin1String(by_modem ? "1" : "0"), modem.port());
+            const auto window = Started();
+            if (!by_modem)
+                window->Timer1->start(20);
+            QDateTime written(QDate(2024, 1, 5), QTime(9, 0));
+            const auto call = [&](const QByteArray& message) {
+                if (by_modem) {
+                    modem.send(message);
+                    return;
+                }
+                written = written.addSecs(60);
+                Com_File_Write(com, message + "\r\n", written);
+            };
+
+            bool heard = false;
+            QString noted;
+            QByteArray logged;
+            int questions = 0;
+            const MsgBoxHandler recorder = MsgBox_Handler_Set([&](const MsgBoxRequest&) {
+                // While the first question is open a second caller rings.
+                if (++questions == 1) {
+                    Clock_Set(QDateTime(QDate(2024, 1, 5), QTime(9, 4, 10)));
+                    call("NMBR:061111:[FSKEND]");
+                    heard = QTest::qWaitFor([&] { return Read_File(log) == kCallLine + second_line; }, 15000);
+                    noted = window->StatusBar1_Panel1->text();
+                    logged = Read_File(log);
+                }
+                return MsgResult::No;
+            });
+            Clock_Set(QDateTime(QDate(2024, 1, 5), QTime(9, 3, 7)));
+            call("NMBR:0312345678:[FSKEND]");
+            QTRY_VERIFY2_WITH_TIMEOUT(questions >= 1, source, 15000);
+            QTest::qWait(200);
+            MsgBox_Handler_Set(recorder);
+            QVERIFY2(heard, source);
+            QCOMPARE(logged, kCallLine + second_line);
+            QCOMPARE(noted, QStringLiteral("着信...  06-1111 佐藤"));
+            QCOMPARE(questions, 1);
+            QCOMPARE(window->Command14_Tag(), kArrivingMark);
+            QCOMPARE(window->tel_no->text(), QStringLiteral("06-1111"));
+        }
+    }
+
     void yesOpensTheCardAtTheNextTickUnderThisPcsLock()
     {
         const auto window = Started();
@@ -232,8 +286,10 @@ private slots:
         Com_File_Write(com, "NMBR:0312345678:[FSKEND]\r\n", start);
         const auto window = Started();
         const auto ticks = [&window](int count) {
-            for (int i = 0; i < count; ++i)
+            for (int i = 0; i < count; ++i) {
                 QMetaObject::invokeMethod(window->Timer1, "timeout");
+                QCoreApplication::processEvents();
+            }
         };
         ticks(3);
         QVERIFY(!QFileInfo::exists(log));  // there at start: no new call
