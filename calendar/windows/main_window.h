@@ -211,6 +211,8 @@ private:
     void mnuHoliday_Click();
     void Form_Load();
     void Caller_Port_Open();
+    // Says which port could not be opened, and why.
+    void Caller_Port_Failure_Show();
     // The call log button and the port's and timers' connections.
     void Caller_Id_Build(QWidget* client);
     void Reserve_Inputs_Fill();

@@ -7,6 +7,7 @@
 #include "core/app_state.h"
 #include "core/owner_lock_holder.h"
 #include "core/records.h"
+#include "core/settings_store.h"
 #include "core/tel_match.h"
 #include "core/visit_dates.h"
 #include "core/widgets/form_title.h"
@@ -94,6 +95,24 @@ void Form2::Arriving_Call(const QString& number)
     StatusBar1_Panel1->setText(Caller_Status_Text(caller));
     tel_no->setText(caller.owner_tel1);
     Command14_Tag_Set(kArrivingMark);
+}
+
+void Form2::Caller_Port_Failure_Show()
+{
+    QString cause;
+    switch (MSComm1->error()) {
+        case QSerialPort::DeviceNotFoundError:
+            cause = QStringLiteral("装置が見つかりません。");
+            break;
+        case QSerialPort::PermissionError:
+            cause = QStringLiteral("他のプログラムが使っているか、使う権限がありません。");
+            break;
+        default:
+            cause = MSComm1->errorString();
+            break;
+    }
+    MsgBox(Caller_Port_Failure_Text(modem_setting.com_name, cause), MsgButtons::Ok, MsgIcon::Exclamation,
+           QStringLiteral("警告"));
 }
 
 void Form2::Timer2_Timer()

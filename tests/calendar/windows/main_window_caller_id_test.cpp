@@ -156,6 +156,34 @@ private slots:
         QCOMPARE(clinic_->boxes.prompts().size(), 2);
     }
 
+    void aPortThatCannotBeOpenedIsToldAtStart()
+    {
+        ModemLine modem(clinic_->home.path());
+        QVERIFY(modem.ready());
+        QSerialPort other_program;
+        other_program.setPortName(modem.port());
+        QVERIFY(other_program.open(QIODevice::ReadWrite));
+        const struct {
+            QString port;
+            QString cause;
+        } cases[] = {
+            {clinic_->home.file(QStringLiteral("ttyUSB9")), QStringLiteral("装置が見つかりません。")},
+            {modem.port(), QStringLiteral("他のプログラムが使っているか、使う権限がありません。")},
+        };
+        for (const auto& c : cases) {
+            ComPort_Lister_Set([&c] { return c.port; });
+            Modem_Use(QStringLiteral("1"), c.port);
+            const qsizetype shown = clinic_->boxes.prompts().size();
+            const auto window = Started();
+            QCOMPARE(window->StatusBar1_Panel2->text(), QStringLiteral("着信Off"));
+            QCOMPARE(clinic_->boxes.prompts().mid(shown),
+                     QStringList{QStringLiteral("ナンバーディスプレイ着信機能のポート「") + c.port +
+                                 QStringLiteral("」を開けませんでした。\r\n") + c.cause +
+                                 QStringLiteral("\r\n着信Offで起動します。")});
+            QCOMPARE(clinic_->boxes.boxes().last().icon, MsgIcon::Exclamation);
+        }
+    }
+
     void callsWhileTheQuestionIsOpenAreEachNotedWithTheirOwnTime()
     {
         const QString com = clinic_->home.file(QStringLiteral("Com.txt"));
