@@ -111,7 +111,8 @@ public:
     void Arriving_Call_Post(const QString& number);
     void Arriving_Call(const QString& number);
     void Timer2_Timer();
-    // "着信履歴": the call log in the desktop's program for it.
+    // "着信履歴": the call log in the desktop's program for it; a box says
+    // when there is no log yet or no program to show it.
     void Command28_Click();
 
     MonthCalendar* month_calendar = nullptr;

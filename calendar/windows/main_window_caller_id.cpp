@@ -17,6 +17,7 @@
 #include "platform/widgets/shell_open.h"
 #include "platform/widgets/twips.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -135,5 +136,9 @@ void Form2::Timer2_Timer()
 
 void Form2::Command28_Click()
 {
-    Shell_Open(QUrl::fromLocalFile(app_path + kCallLog));
+    const QString log = app_path + kCallLog;
+    if (!QFileInfo::exists(log))
+        MsgBox(kCallLogMissing, MsgButtons::Ok, MsgIcon::Information);
+    else if (!Shell_Open(QUrl::fromLocalFile(log)))
+        MsgBox(Call_Log_Unopened_Text(log), MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("警告"));
 }

@@ -341,16 +341,36 @@ private slots:
         QCOMPARE(clinic_->boxes.prompts().size(), 2);
     }
 
-    void theCallLogButtonOpensTheLog()
+    void theCallLogButtonOpensTheLogOrSaysWhyNot()
     {
+        const QString log = clinic_->home.file(QStringLiteral("arriving.log"));
+        const struct {
+            bool logged;
+            bool program;  // the desktop has a program for the log
+            QString said;
+        } cases[] = {
+            {true, true, QString()},
+            {true, false, QStringLiteral("着信履歴「%1」を開くプログラムが見つかりません。").arg(log)},
+            {false, true, QStringLiteral("着信履歴はまだありません。")},
+        };
         const auto window = Started();
-        QList<QUrl> opened;
-        const ShellOpener previous = Shell_Opener_Set([&opened](const QUrl& url) { opened.append(url); });
-        window->Command28->click();
-        Shell_Opener_Set(previous);
-        QCOMPARE(opened,
-                 QList<QUrl>{QUrl::fromLocalFile(clinic_->home.file(QStringLiteral("arriving.log")))});
         QCOMPARE(window->Command28->text(), QStringLiteral("着信履歴"));
+        for (const auto& c : cases) {
+            QFile::remove(log);
+            if (c.logged)
+                Write_File(log, kCallLine);
+            QList<QUrl> opened;
+            const ShellOpener previous = Shell_Opener_Set([&opened, &c](const QUrl& url) {
+                opened.append(url);
+                return c.program;
+            });
+            const qsizetype shown = clinic_->boxes.prompts().size();
+            window->Command28->click();
+            Shell_Opener_Set(previous);
+            QCOMPARE(opened, c.logged ? QList<QUrl>{QUrl::fromLocalFile(log)} : QList<QUrl>{});
+            QCOMPARE(clinic_->boxes.prompts().mid(shown),
+                     c.said.isEmpty() ? QStringList{} : QStringList{c.said});
+        }
     }
 
 private:
