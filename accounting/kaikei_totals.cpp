@@ -3,6 +3,7 @@
 #include "core/leading_number.h"
 #include "core/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,6 +14,12 @@ constexpr qint64 kHundredthsOfPercent = 10000;
 qint64 Round_Half_Even(double value)
 {
     return static_cast<qint64>(std::nearbyint(value));
+}
+
+// A value within kAmountLimit either side; beyond, the bound.
+double Bounded(double value)
+{
+    return std::clamp(value, -kAmountLimit, kAmountLimit);
 }
 
 // numerator / denominator (denominator > 0) rounded halves to the even neighbour.
@@ -33,11 +40,16 @@ KaikeiTotals Kaikei_Totals(const std::vector<QString>& line_amounts, const QStri
                            const QString& tax_rate)
 {
     KaikeiTotals totals;
-    for (const QString& amount : line_amounts)
-        totals.total_amount += Round_Half_Even(Leading_Number(Number_Format(amount, QStringLiteral("0"))));
-    const double adjustment = Number_Value(adjust).value_or(Leading_Number(adjust));
+    for (const QString& amount : line_amounts) {
+        // std::round takes halves away from zero.
+        const auto number = Number_Value(amount);
+        totals.total_amount += number ? static_cast<qint64>(std::round(Bounded(*number)))
+                                      : Round_Half_Even(Bounded(Leading_Number(amount)));
+    }
+    const double adjustment = Bounded(Number_Value(adjust).value_or(Leading_Number(adjust)));
     totals.adjusted_total = Round_Half_Even(static_cast<double>(totals.total_amount) + adjustment);
-    const qint64 rate = std::llround(Leading_Number(tax_rate) * 100);
+    const double percent = std::clamp(Leading_Number(tax_rate), -kTaxRateLimit, kTaxRateLimit);
+    const qint64 rate = std::llround(percent * 100);
     totals.tax_amount = Divide_Half_Even(totals.adjusted_total * rate, kHundredthsOfPercent);
     totals.payment_amount = totals.adjusted_total + totals.tax_amount;
     return totals;

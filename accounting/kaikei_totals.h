@@ -4,6 +4,9 @@
 #include <QtGlobal>
 #include <vector>
 
+// The largest tax rate in percent, either sign, that the totals apply.
+inline constexpr double kTaxRateLimit = 1000;
+
 // The totals of a bill, in whole yen.
 struct KaikeiTotals {
     qint64 total_amount = 0;    // the sum of the line amounts
@@ -22,6 +25,9 @@ struct KaikeiTotals {
 //     to even ("12.5" on 1,000 gives 1,012).
 //   - The tax is the rate, held in hundredths of a percent, of the adjusted
 //     total, rounded halves to even: 5 on 1,010 gives 50, 8.5 on 1,300 110.
+//   - A line amount or an adjustment counts at most kAmountLimit yen either
+//     side, the rate at most kTaxRateLimit percent (a larger one counts as
+//     the bound), so no total of a bill nor its tax overflows.
 KaikeiTotals Kaikei_Totals(const std::vector<QString>& line_amounts, const QString& adjust,
                            const QString& tax_rate);
 

@@ -45,6 +45,11 @@ int Meisai_Editor_Rules(int col)
     return 0;
 }
 
+bool Meisai_Editor_Number(int col)
+{
+    return Is_Date_Col(col) || Is_Number_Col(col);
+}
+
 QString Meisai_Editor_Text(int col, const QString& cell)
 {
     return Is_Date_Col(col) ? Date_Format(cell, QStringLiteral("yyyymmdd")) : cell;

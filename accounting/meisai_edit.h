@@ -18,6 +18,10 @@ bool Meisai_Col_Editable(int col);
 // characters and a number; 単位 at most 4 characters; none for 内容.
 int Meisai_Editor_Rules(int col);
 
+// True for the columns whose editor is a number box (Number_Box_Set): the
+// dates, 単価, 数量 and 金額.
+bool Meisai_Editor_Number(int col);
+
 // The editor's text for a cell: a date "yyyy.mm.dd" as "yyyymmdd", any other
 // text as it stands.
 QString Meisai_Editor_Text(int col, const QString& cell);

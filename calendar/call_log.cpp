@@ -23,6 +23,11 @@ QString Call_Log_Line(const QDateTime& now, const OwnerRec& caller)
            QLatin1Char(' ') + caller.owner_name;
 }
 
+QString Call_Log_Unopened_Text(const QString& path)
+{
+    return QStringLiteral("着信履歴「") + path + QStringLiteral("」を開くプログラムが見つかりません。");
+}
+
 bool Call_Log_Append(const QString& path, const QString& line)
 {
     QByteArray bytes;

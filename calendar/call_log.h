@@ -13,6 +13,11 @@
 // the system's locale.
 QString Call_Log_Line(const QDateTime& now, const OwnerRec& caller);
 
+// What "着信履歴" says when the log is not there yet, or when the desktop has
+// no program to show it.
+inline const QString kCallLogMissing = QStringLiteral("着信履歴はまだありません。");
+QString Call_Log_Unopened_Text(const QString& path);
+
 // Appends the line and CR LF to the log, after a CR LF of its own when the
 // log's last line has no line end (an edited log). A character code page 932
 // cannot hold becomes "?". The log is written whole to a temporary file and

@@ -73,3 +73,9 @@ QString Caller_Status_Text(const OwnerRec& caller)
 {
     return QStringLiteral("着信...  ") + caller.owner_tel1 + QLatin1Char(' ') + caller.owner_name;
 }
+
+QString Caller_Port_Failure_Text(const QString& port, const QString& cause)
+{
+    return QStringLiteral("ナンバーディスプレイ着信機能のポート「") + port +
+           QStringLiteral("」を開けませんでした。\r\n") + cause + QStringLiteral("\r\n着信Offで起動します。");
+}

@@ -69,3 +69,7 @@ QString Caller_Question_Text(const OwnerRec& caller);
 // Panel 1's note of a call while another window is open: "着信...", two
 // blanks, owner_tel1, " ", owner_name.
 QString Caller_Status_Text(const OwnerRec& caller);
+
+// The warning at start when the modem's port cannot be opened: the port,
+// the cause, and that the program runs without caller identification.
+QString Caller_Port_Failure_Text(const QString& port, const QString& cause);

@@ -5,13 +5,13 @@
 
 std::optional<double> Number_Value(const QString& text)
 {
-    static const QRegularExpression number(QStringLiteral(
-        "^[ \\t]*([+-]?(?:\\d{1,3}(?:,\\d{3})+|\\d+)?(?:\\.\\d*)?(?:[eE][+-]?\\d+)?)[ \\t]*$"));
+    static const QRegularExpression number(
+        QStringLiteral("^[ \\t]*([+-]?(?:\\d{1,3}(?:,\\d{3})+|\\d+)?(?:\\.\\d*)?)[ \\t]*$"));
     const QRegularExpressionMatch match = number.match(text);
     if (!match.hasMatch())
         return std::nullopt;
     QString plain = match.captured(1).remove(QLatin1Char(','));
-    // A sign, a point or an exponent alone is no number.
+    // A sign or a point alone is no number.
     if (!plain.contains(QRegularExpression(QStringLiteral("^[+-]?\\.?\\d"))))
         return std::nullopt;
     bool ok = false;
@@ -19,6 +19,36 @@ std::optional<double> Number_Value(const QString& text)
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::optional<double> Amount_Value(const QString& text)
+{
+    const auto value = Number_Value(text);
+    if (!value || std::fabs(*value) > kAmountLimit)
+        return std::nullopt;
+    return value;
+}
+
+QString Number_Narrow(const QString& text)
+{
+    constexpr char16_t kWideFirst = u'\uFF01';  // "！", the full-width "!"
+    constexpr char16_t kWideLast = u'\uFF5E';   // "～", the full-width "~"
+    constexpr char16_t kWideOffset = 0xFEE0;
+    QString narrow = text;
+    for (QChar& c : narrow) {
+        const char16_t code = c.unicode();
+        if (code >= kWideFirst && code <= kWideLast)
+            c = QChar(static_cast<char16_t>(code - kWideOffset));
+        else if (code == u'\u3000')
+            c = QLatin1Char(' ');
+        else if (code == u'ー')
+            c = QLatin1Char('-');
+        else if (code == u'、')
+            c = QLatin1Char(',');
+        else if (code == u'。')
+            c = QLatin1Char('.');
+    }
+    return narrow;
 }
 
 QString Number_Format(double value, const QString& pattern)

@@ -14,11 +14,26 @@ ModemSettingRec modem_setting;
 
 namespace {
 
-// The code_text of the last row of the code, or the fallback without rows.
-QString Last_Value(const QString& code, const QString& fallback)
+// The code_text of the last row of the code that this PC wrote for itself,
+// else of the last row stored for every PC, else the fallback.
+QString This_Pc_Value(const QString& code, const QString& fallback)
 {
-    const auto rows = Code_Table_Rows(code);
-    return rows.isEmpty() ? fallback : rows.last().second;
+    // Before the PC name column every row is one for every PC.
+    if (environment_setting.db_version < kPcNameVersion) {
+        const auto rows = Code_Table_Rows(code);
+        return rows.isEmpty() ? fallback : rows.last().second;
+    }
+    const QString own = QStringLiteral(" AND pc_name = ?");
+    const QString shared = QStringLiteral(" AND (pc_name IS NULL OR pc_name = '' OR pc_name = ?)");
+    for (const auto& [condition, pc] : {std::pair{own, Computer_Name_Get()}, std::pair{shared, kAllPcs}}) {
+        Recordset rs(main_db(),
+                     QStringLiteral("SELECT code_text FROM code_table WHERE code = ?") + condition +
+                         QStringLiteral(" ORDER BY no DESC, rowid DESC"),
+                     {code, pc});
+        if (!rs.eof())
+            return rs.text(0);
+    }
+    return fallback;
 }
 
 }  // namespace
@@ -129,8 +144,8 @@ void Schedule_Setting_Load()
 
 void Modem_Setting_Load()
 {
-    modem_setting.usb_use = Last_Value(QStringLiteral("usb_use"), QStringLiteral("0"));
-    modem_setting.com_name = Last_Value(QStringLiteral("com_name"), QString());
+    modem_setting.usb_use = This_Pc_Value(QStringLiteral("usb_use"), QStringLiteral("0"));
+    modem_setting.com_name = This_Pc_Value(QStringLiteral("com_name"), QString());
     modem_setting.com_port = Com_Port_From_Name(modem_setting.com_name);
 }
 

@@ -77,6 +77,10 @@ QStringList Code_Table_Numbered(const QString& code, int count);
 void Hospital_Info_Load();
 void Environment_Path_Load();
 void Schedule_Setting_Load();
+// The caller-ID rows ("usb_use", "com_name") are each PC's own, written under
+// its computer name, as only the PC with the modem opens it: this PC's rows
+// are read, else the rows stored for every PC ("*" or no PC name), else
+// caller ID is off.
 void Modem_Setting_Load();
 
 // The serial device of a caller-ID device name: the text inside its final

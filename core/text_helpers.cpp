@@ -47,7 +47,7 @@ int Input_Rule_Breaks(const QString& text, int rules)
     }
     if ((rules & kRuleRequired) && text.isEmpty())
         ++breaks;
-    if ((rules & kRuleNumeric) && !text.isEmpty() && !Number_Value(text))
+    if ((rules & kRuleNumeric) && !text.isEmpty() && !Amount_Value(text))
         ++breaks;
     if ((rules & kRuleMaxLength) && text.size() > (rules & kRuleLengthMask))
         ++breaks;

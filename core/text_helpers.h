@@ -9,7 +9,7 @@ inline constexpr int kRuleCp932 = 0x200;      // every character has a code page
 inline constexpr int kRuleKatakana = 0x100;   // katakana and the full-width blank only
 inline constexpr int kRuleRequired = 0x80;    // not empty
 inline constexpr int kRuleMaxLength = 0x40;   // at most (rules & kRuleLengthMask) characters
-inline constexpr int kRuleNumeric = 0x20;     // empty or a number (Number_Value): "1,500"
+inline constexpr int kRuleNumeric = 0x20;     // empty or an amount (Amount_Value): "1,500"
 inline constexpr int kRuleDate = 0x10;        // empty or yyyymmdd / yyyy?mm?dd
 inline constexpr int kRuleLengthMask = 0xF;
 

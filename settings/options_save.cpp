@@ -59,7 +59,8 @@ QList<OptionsRowGroup> Options_Rows(const OptionsValues& values)
          Single_Row(QStringLiteral("tax_rate"), values.tax_rate)}};
     const OptionsRowGroup caller{QString(),
                                  {Single_Row(QStringLiteral("usb_use"), Switch_Text(values.usb_use)),
-                                  Single_Row(QStringLiteral("com_name"), values.com_name)}};
+                                  Single_Row(QStringLiteral("com_name"), values.com_name)},
+                                 Computer_Name_Get()};
     return {paths, clinic, schedule, display, caller};
 }
 
@@ -79,7 +80,7 @@ QString Options_Save(const OptionsValues& values)
         if (!group.deleted_code.isEmpty())
             Code_Table_Delete(group.deleted_code, kAllPcs);
         for (const CodeTableRecord& row : group.rows)
-            Code_Table_Write(row, kAllPcs);
+            Code_Table_Write(row, group.pc);
     }
     transaction.commit();
 

@@ -9,16 +9,19 @@
 // What the environment settings dialog stores on OK.
 
 // One group of settings rows: the code whose rows of every PC go first (empty:
-// none) and the rows then written, each matched whatever PC wrote it.
+// none) and the rows then written for pc (Code_Table_Write): "*" matches
+// them whatever PC wrote them, a computer name only that PC's.
 struct OptionsRowGroup {
     QString deleted_code;
     QList<CodeTableRecord> rows;
+    QString pc = kAllPcs;
 };
 
 // The rows in the order they are written: the environment paths, the clinic,
 // the schedule switches (each group after the delete of its code), then
-// time_from, time_to and tax_rate, then usb_use and com_name. Every text is
-// stored as typed; an hour list without a selection gives an empty text.
+// time_from, time_to and tax_rate, then usb_use and com_name, this PC's own.
+// Every text is stored as typed; an hour list without a selection gives an
+// empty text.
 QList<OptionsRowGroup> Options_Rows(const OptionsValues& values);
 
 inline const QString kRestartNotice =

@@ -197,6 +197,8 @@ private:
 
     void Grid_Animal_Click();
     void adjust_Change();
+    // The label of a red box (the adjustment, then the open cell editor), or "".
+    QString Red_Box_Label() const;
     void claim_ymd_DblClick();
     // "反映、再計算" (0), "決済のみ" (1), "決済と領収書" (2).
     void put_Click(int index);

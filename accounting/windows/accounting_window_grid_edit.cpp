@@ -110,6 +110,7 @@ void Form3::Grid_Meisai_Cell_Action()
     }
     if (!Meisai_Col_Editable(col))
         return;
+    Number_Box_Set(text_Input, Meisai_Editor_Number(col));
     text_Input->setText(Meisai_Editor_Text(col, Grid_Meisai->textMatrix(row, col)));
     text_Input->setAccessibleName(Meisai_Headings()[col]);
     text_Input_Place();

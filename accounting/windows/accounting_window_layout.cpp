@@ -1,6 +1,7 @@
 #include "accounting/windows/accounting_window.h"
 
 #include "core/widgets/flex_grid.h"
+#include "core/widgets/input_boxes.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_place.h"
 #include "platform/widgets/twips.h"
@@ -278,6 +279,7 @@ void Form3::Totals_Build(QWidget* client)
     Label20 = Caption(Frame4, QStringLiteral("Label20"), QStringLiteral("調整割引金額"), 2760, 270, 1140);
     adjust = Place(new QLineEdit(Frame4), QStringLiteral("adjust"), 3960, 255, 1440, 300);
     adjust->setAlignment(Qt::AlignRight);
+    Number_Box_Set(adjust);
     Label20->setBuddy(adjust);
     adjust->setAccessibleName(Label20->text());
 }

@@ -54,6 +54,15 @@ void Form3::adjust_Change()
     total_charge();
 }
 
+QString Form3::Red_Box_Label() const
+{
+    if (Box_Back_Color(adjust) == Ole_Color(kColorInputError))
+        return Label20->text();
+    if (text_Input->isVisible() && !text_Input_Valid())
+        return QString(Meisai_Headings()[Grid_Meisai->col()]).remove(QStringLiteral("▽"));
+    return {};
+}
+
 void Form3::claim_ymd_DblClick()
 {
     calendar_date = claim_ymd->text();
@@ -63,6 +72,13 @@ void Form3::claim_ymd_DblClick()
 void Form3::put_Click(int index)
 {
     StatusBar1_Panel1->clear();
+    // Nothing is saved or settled while a box is red.
+    const QString red = Red_Box_Label();
+    if (!red.isEmpty()) {
+        StatusBar1_Panel1->setText(
+            Message_Get(QStringLiteral("E300-000"), QStringLiteral("「") + red + QStringLiteral("」が")));
+        return;
+    }
     MeisaiTable table = Meisai_Rows();
     if (!Meisai_Check_Show(table))
         return;

@@ -5,6 +5,7 @@
 #include "core/widgets/flex_grid.h"
 #include "core/widgets/form_title.h"
 #include "core/widgets/grid_helpers.h"
+#include "core/widgets/input_boxes.h"
 #include "platform/database.h"
 #include "platform/widgets/screen_place.h"
 #include "platform/widgets/twips.h"
@@ -109,6 +110,7 @@ void Form14::Edit_Build()
         Box(Frame2, QStringLiteral("Text7"), &Label7, QStringLiteral("会社名"), 3180, 300, 3180, 570, 3000);
     Text8 =
         Box(Frame2, QStringLiteral("Text8"), &Label8, QStringLiteral("診断単価"), 6240, 300, 6240, 570, 1200);
+    Number_Box_Set(Text8);
     Label9 = Place(new QLabel(QStringLiteral("ﾒﾆｭｰ表示"), Frame2), QStringLiteral("Label9"), 7500, 300, 1620,
                    kLabelHeight);
     Combo1 = Place(new QComboBox(Frame2), QStringLiteral("Combo1"), 7500, 555, 1620, 330);

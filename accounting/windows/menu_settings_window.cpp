@@ -113,6 +113,7 @@ void Form28::Rows_Build()
             Row_Box(Frame1, QStringLiteral("init_kaikei_item"), row, kItemLeft, kItemWidth, Label17->text());
         init_kaikei_price[row] = Row_Box(Frame1, QStringLiteral("init_kaikei_price"), row, kPriceLeft,
                                          kPriceWidth, Label18->text());
+        Number_Box_Set(init_kaikei_price[row]);
         init_kaikei_unit[row] =
             Row_Box(Frame1, QStringLiteral("init_kaikei_unit"), row, kUnitLeft, kUnitWidth, Label21->text());
         for (QLineEdit* box : {init_kaikei_item[row], init_kaikei_price[row], init_kaikei_unit[row]})

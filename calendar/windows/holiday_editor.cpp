@@ -88,8 +88,10 @@ Form23::Form23(std::optional<int> rule, QWidget* parent) : QDialog(parent), rule
     Text3 = Box(this, "Text3", QStringLiteral("適用終了年"), kBoxLeft + 780, kYearTop, 700);
     Combo7 = List(this, "Combo7", QStringLiteral("分類"), kHolidayKindItems, kBoxLeft, kKindTop, 1300);
     Caption(this, QStringLiteral("分類"), kKindTop, Combo7);
-    for (QLineEdit* year : {Text2, Text3})
+    for (QLineEdit* year : {Text2, Text3}) {
         year->setMaxLength(kYearLength);
+        Number_Box_Set(year);
+    }
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

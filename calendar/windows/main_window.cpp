@@ -436,10 +436,11 @@ void Form2::Caller_Port_Open()
     MSComm1->setParity(QSerialPort::NoParity);
     MSComm1->setDataBits(QSerialPort::Data8);
     MSComm1->setStopBits(QSerialPort::OneStop);
-    // A port held by another program: no caller identification this run.
+    // A port that cannot be opened: no caller identification this run.
     if (!MSComm1->open(QIODevice::ReadWrite)) {
         Timer1->stop();
         StatusBar1_Panel2->setText(QStringLiteral("着信Off"));
+        Caller_Port_Failure_Show();
     }
 }
 

@@ -106,9 +106,13 @@ public:
     // noted for the next refresh; Timer2 opens the card of an accepted caller.
     void MSComm1_OnComm();
     void Timer1_Timer();
+    // Each call is taken up on its own, after the slot that received it, so
+    // a call while the question is open is noted with its own time.
+    void Arriving_Call_Post(const QString& number);
     void Arriving_Call(const QString& number);
     void Timer2_Timer();
-    // "着信履歴": the call log in the desktop's program for it.
+    // "着信履歴": the call log in the desktop's program for it; a box says
+    // when there is no log yet or no program to show it.
     void Command28_Click();
 
     MonthCalendar* month_calendar = nullptr;
@@ -208,6 +212,8 @@ private:
     void mnuHoliday_Click();
     void Form_Load();
     void Caller_Port_Open();
+    // Says which port could not be opened, and why.
+    void Caller_Port_Failure_Show();
     // The call log button and the port's and timers' connections.
     void Caller_Id_Build(QWidget* client);
     void Reserve_Inputs_Fill();

@@ -7,6 +7,7 @@
 #include "core/app_state.h"
 #include "core/owner_lock_holder.h"
 #include "core/records.h"
+#include "core/settings_store.h"
 #include "core/tel_match.h"
 #include "core/visit_dates.h"
 #include "core/widgets/form_title.h"
@@ -16,6 +17,7 @@
 #include "platform/widgets/shell_open.h"
 #include "platform/widgets/twips.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,7 +58,7 @@ void Form2::MSComm1_OnComm()
     if (!message)
         return;
     if (const std::optional<QString> number = Caller_Number(*message))
-        Arriving_Call(*number);
+        Arriving_Call_Post(*number);
 }
 
 void Form2::Timer1_Timer()
@@ -65,7 +67,14 @@ void Form2::Timer1_Timer()
     if (!line || !Com_Line_Is_New(*line, com_line_))
         return;
     if (const std::optional<QString> number = Caller_Number(line->line))
-        Arriving_Call(*number);
+        Arriving_Call_Post(*number);
+}
+
+void Form2::Arriving_Call_Post(const QString& number)
+{
+    // A timer or a port whose slot waits for an open question takes in
+    // nothing more, so the call is taken up once the slot has returned.
+    QMetaObject::invokeMethod(this, Db_Slot([this, number] { Arriving_Call(number); }), Qt::QueuedConnection);
 }
 
 void Form2::Arriving_Call(const QString& number)
@@ -89,6 +98,24 @@ void Form2::Arriving_Call(const QString& number)
     Command14_Tag_Set(kArrivingMark);
 }
 
+void Form2::Caller_Port_Failure_Show()
+{
+    QString cause;
+    switch (MSComm1->error()) {
+        case QSerialPort::DeviceNotFoundError:
+            cause = QStringLiteral("装置が見つかりません。");
+            break;
+        case QSerialPort::PermissionError:
+            cause = QStringLiteral("他のプログラムが使っているか、使う権限がありません。");
+            break;
+        default:
+            cause = MSComm1->errorString();
+            break;
+    }
+    MsgBox(Caller_Port_Failure_Text(modem_setting.com_name, cause), MsgButtons::Ok, MsgIcon::Exclamation,
+           QStringLiteral("警告"));
+}
+
 void Form2::Timer2_Timer()
 {
     if (arriving_owner.found == 0)
@@ -109,5 +136,9 @@ void Form2::Timer2_Timer()
 
 void Form2::Command28_Click()
 {
-    Shell_Open(QUrl::fromLocalFile(app_path + kCallLog));
+    const QString log = app_path + kCallLog;
+    if (!QFileInfo::exists(log))
+        MsgBox(kCallLogMissing, MsgButtons::Ok, MsgIcon::Information);
+    else if (!Shell_Open(QUrl::fromLocalFile(log)))
+        MsgBox(Call_Log_Unopened_Text(log), MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("警告"));
 }

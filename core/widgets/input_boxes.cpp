@@ -1,5 +1,6 @@
 #include "core/widgets/input_boxes.h"
 
+#include "core/number_format.h"
 #include "core/text_helpers.h"
 #include "platform/text_file.h"
 #include "platform/widgets/colors.h"
@@ -9,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <QValidator>
 
 namespace {
 
@@ -25,6 +27,20 @@ void Box_Text_Set(QWidget* box, const QString& text)
     else if (auto* rich = qobject_cast<QTextEdit*>(box))
         rich->setPlainText(text);
 }
+
+// Lets every text in, in narrow characters.
+class NumberNarrowing : public QValidator {
+public:
+    explicit NumberNarrowing(QObject* parent) : QValidator(parent)
+    {
+        setObjectName(QStringLiteral("NumberNarrowing"));
+    }
+    State validate(QString& input, int&) const override
+    {
+        input = Number_Narrow(input);
+        return Acceptable;
+    }
+};
 
 }  // namespace
 
@@ -68,6 +84,17 @@ bool Input_Check(QWidget* box, int rules)
         return true;
     Box_Back_Color_Set(box, kColorInputError);
     return false;
+}
+
+void Number_Box_Set(QLineEdit* box, bool number)
+{
+    if (!number) {
+        box->setValidator(nullptr);
+        return;
+    }
+    auto* narrowing =
+        box->findChild<QValidator*>(QStringLiteral("NumberNarrowing"), Qt::FindDirectChildrenOnly);
+    box->setValidator(narrowing ? narrowing : new NumberNarrowing(box));
 }
 
 void Text_Select_All(QWidget* box)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class QLineEdit;
 class QWidget;
 
 // Input boxes: line edits, combo boxes and text edits, reached through their
@@ -20,6 +21,11 @@ QColor Box_Back_Color(const QWidget* box);
 // With kRuleCp932 the box's text is first written in the code page's own
 // forms (Cp932_Map), which raises no change signal of the box.
 bool Input_Check(QWidget* box, int rules);
+
+// Makes the box a number box (number true) or an ordinary one again: what
+// enters it, typed with the input method on, pasted or set, comes in narrow
+// characters (Number_Narrow), so "１０００" is read as 1000.
+void Number_Box_Set(QLineEdit* box, bool number = true);
 
 // Selects the whole text, so that typing replaces it.
 void Text_Select_All(QWidget* box);

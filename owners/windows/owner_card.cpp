@@ -371,8 +371,10 @@ void Form1::Pet_Section_Build(QWidget* client)
     }};
     select_all_boxes_ << pet_name << pet_food << pet_char_phys << pet_weight << pet_health_insurance_no
                       << pet_rabies_entry_no << pet_rabies_injection_no;
-    for (const DateBox& date : date_boxes_)
+    for (const DateBox& date : date_boxes_) {
         select_all_boxes_ << date.box;
+        Number_Box_Set(date.box);
+    }
 }
 
 void Form1::Category_Section_Build(QWidget* client)

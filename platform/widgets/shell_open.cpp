@@ -7,15 +7,15 @@ namespace {
 
 ShellOpener& Shell_Opener()
 {
-    static ShellOpener opener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    static ShellOpener opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     return opener;
 }
 
 }  // namespace
 
-void Shell_Open(const QUrl& url)
+bool Shell_Open(const QUrl& url)
 {
-    Shell_Opener()(url);
+    return Shell_Opener()(url);
 }
 
 ShellOpener Shell_Opener_Set(ShellOpener opener)

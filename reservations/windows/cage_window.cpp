@@ -163,6 +163,8 @@ void Form19::Entry_Frame_Build(QWidget* client)
     to_day = Text_Box(Frame1, QStringLiteral("to_day"), 8220, kBoxTop, 1155);
     to_day->setMaxLength(10);
     to_day->setProperty(kCalendarPlace, QStringLiteral("0810,8250"));
+    for (QLineEdit* day : {from_day, to_day})
+        Number_Box_Set(day);
     seq_no = Text_Box(Frame1, QStringLiteral("seq_no"), 9450, kBoxTop, 1155);
     seq_no->hide();
     Command4 = Button(Frame1, QStringLiteral("Command4"), QStringLiteral("検索"), 180, 900);

@@ -275,6 +275,7 @@ void Form10::Range_Frame_Build()
         page[i] = Place(new QLineEdit(Frame7), QStringLiteral("page_%1").arg(i), box_places[i][1], top,
                         box_places[i][2], 285);
         page[i]->installEventFilter(this);
+        Number_Box_Set(page[i]);
         Caption(Frame7, {}, captions[i], box_places[i][0], top + 30, box_places[i][1] - box_places[i][0],
                 page[i]);
         if (i != kBoxNo) {

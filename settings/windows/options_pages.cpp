@@ -138,6 +138,7 @@ void frmOptions::Page3_Build()
         Place(new QGroupBox(Frame1[2]), QStringLiteral("Frame_tax"), kGroupLeft, 150, kGroupWidth, 615);
     tax_rate = Place(new QLineEdit(frame), QStringLiteral("tax_rate"), 1050, 240, 375, 270);
     tax_rate->setAlignment(Qt::AlignRight);
+    Number_Box_Set(tax_rate);
     Label_For(tax_rate, QStringLiteral("消費税率："), frame, 60, 240, 960);
     Place(new QLabel(QStringLiteral("%"), frame), QStringLiteral("Label_percent"), 1470, 240, 300, 270);
 }

@@ -14,6 +14,7 @@ struct TotalsCase {
 
 TEST(KaikeiTotals, TotalsAdjustmentTaxAndPayment)
 {
+    const QString kHundredDigits = QLatin1Char('9') + QString(99, QLatin1Char('0'));
     const TotalsCase cases[] = {
         {"discount", {"3,000"}, "-500", "5", 3000, 2500, 125, 2625},
         {"below zero", {"100"}, "-300", "5", 100, -200, -10, -210},
@@ -34,6 +35,12 @@ TEST(KaikeiTotals, TotalsAdjustmentTaxAndPayment)
         {"rate 8.5 exact", {"1,300"}, "0", "8.5", 1300, 1300, 110, 1410},
         {"negative half to even", {"-25"}, "0", "10", -25, -25, -2, -27},
         {"no rate", {"1,000"}, "0", "", 1000, 1000, 0, 1000},
+        // Beyond the bounds a value counts as the bound: nothing overflows.
+        {"line beyond nine digits", {"99,999,999,999", "-9e99"}, "0", "10", 0, 0, 0, 0},
+        {"hundred digits", {kHundredDigits}, "0", "10", 999999999, 999999999, 100000000, 1099999999},
+        {"red adjustment beyond", {"1,000"}, "1e19", "0", 1000, 1000000999, 0, 1000000999},
+        {"adjustment beyond", {"1,000"}, "-10000000000000000000", "0", 1000, -999998999, 0, -999998999},
+        {"rate beyond", {"1,000"}, "0", "99999999999999999999", 1000, 1000, 10000, 11000},
     };
     for (const TotalsCase& c : cases) {
         const KaikeiTotals totals =

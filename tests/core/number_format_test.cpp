@@ -17,7 +17,6 @@ TEST(NumberValue, ReadsTheSystemsNumberSyntax)
         {" 12 ", 12},
         {".5", 0.5},
         {"5.", 5},
-        {"1e3", 1000},
         {"0", 0},
         // Separators only between groups of three before the point.
         {"1,50", std::nullopt},
@@ -30,6 +29,8 @@ TEST(NumberValue, ReadsTheSystemsNumberSyntax)
         {"-", std::nullopt},
         {".", std::nullopt},
         {"e3", std::nullopt},
+        {"1e3", std::nullopt},
+        {"9e99", std::nullopt},
         {"abc", std::nullopt},
         {"12円", std::nullopt},
         {"１２", std::nullopt},
@@ -37,6 +38,38 @@ TEST(NumberValue, ReadsTheSystemsNumberSyntax)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Number_Value(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(AmountValue, TakesNumbersOfNineDigitsAtMost)
+{
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"999,999,999", 999999999},     {"-999999999", -999999999},
+        {"-999,999,999.0", -999999999}, {"1,000,000,000", std::nullopt},
+        {"-1000000000", std::nullopt},  {"10000000000000000000", std::nullopt},
+        {"1e19", std::nullopt},         {"abc", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Amount_Value(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(NumberNarrow, ReadsWhatTheInputMethodTypesInNarrowCharacters)
+{
+    const struct {
+        const char* typed;
+        const char* narrow;
+    } cases[] = {
+        {"１０００", "1000"},    {"－１，５００．５", "-1,500.5"},
+        {"＋２", "+2"},          {"ー５００", "-500"},  // the minus key in kana mode
+        {"１、５００", "1,500"}, {"１２。５", "12.5"},
+        {"１－５，８", "1-5,8"}, {"２０２４／０１／１５", "2024/01/15"},
+        {"　１２　", " 12 "},    {"1,500", "1,500"},
+        {"１２円", "12円"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Number_Narrow(QString::fromUtf8(c.typed)), QString::fromUtf8(c.narrow)) << c.typed;
 }
 
 TEST(NumberFormat, RoundsHalvesAwayFromZeroAndWritesByThePattern)

@@ -253,6 +253,48 @@ TEST(ModemSettingLoad, DefaultsAndTheLastRowWins)
     EXPECT_EQ(modem_setting.com_port, QStringLiteral("COM12"));
 }
 
+TEST(ModemSettingLoad, ThisPcsRowsElseTheRowsForEveryPc)
+{
+    struct Row {
+        const char* code;
+        const char* text;
+        const char* pc;  // nullptr: no PC name
+    };
+    const struct {
+        const char* name;
+        std::vector<Row> rows;
+        const char* usb_use;
+        const char* com_name;
+    } cases[] = {
+        {"none", {}, "0", ""},
+        {"the modem PC's own", {{"usb_use", "1", "MODEM"}, {"com_name", "ttyUSB0", "MODEM"}}, "0", ""},
+        {"for every PC", {{"usb_use", "1", "*"}, {"com_name", "ttyUSB0", "*"}}, "1", "ttyUSB0"},
+        {"without a PC name", {{"usb_use", "1", nullptr}, {"com_name", "ttyUSB0", ""}}, "1", "ttyUSB0"},
+        {"this PC's before every PC's",
+         {{"usb_use", "0", "RECEPTION"},
+          {"usb_use", "1", "*"},
+          {"com_name", "ttyS0", "RECEPTION"},
+          {"com_name", "ttyUSB0", "*"},
+          {"com_name", "ttyUSB1", "MODEM"}},
+         "0",
+         "ttyS0"},
+    };
+    for (const auto& c : cases) {
+        TempHome home(QStringLiteral("RECEPTION"));
+        Open_Current_Db(home);
+        for (const Row& row : c.rows) {
+            Db_Execute(
+                main_db(),
+                QStringLiteral("INSERT INTO code_table (code, no, code_text, pc_name) VALUES (?, '0', ?, ?)"),
+                {QString::fromLatin1(row.code), QString::fromLatin1(row.text),
+                 row.pc ? QVariant(QString::fromLatin1(row.pc)) : QVariant()});
+        }
+        Modem_Setting_Load();
+        EXPECT_EQ(modem_setting.usb_use, QString::fromLatin1(c.usb_use)) << c.name;
+        EXPECT_EQ(modem_setting.com_name, QString::fromLatin1(c.com_name)) << c.name;
+    }
+}
+
 TEST(ModemSettingLoad, ThePortIsTheWholeDeviceName)
 {
     const struct {

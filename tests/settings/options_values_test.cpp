@@ -190,8 +190,12 @@ TEST_F(OptionsTest, SavingTheLoadedValuesRewritesEveryRowForAllPcsAndDbIni)
     Insert_Row(QStringLiteral("time_to"), QStringLiteral("0"), QStringLiteral("10"));
     Insert_Row(QStringLiteral("tax_rate"), QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("EXAM"));
     Insert_Row(QStringLiteral("tax_rate"), QStringLiteral("0"), QStringLiteral("8"));
-    Insert_Row(QStringLiteral("usb_use"), QStringLiteral("0"), QStringLiteral("1"));
-    Insert_Row(QStringLiteral("com_name"), QStringLiteral("0"), QStringLiteral("ttyUSB0"));
+    Insert_Row(QStringLiteral("usb_use"), QStringLiteral("0"), QStringLiteral("1"),
+               QStringLiteral("RECEPTION"));
+    Insert_Row(QStringLiteral("com_name"), QStringLiteral("0"), QStringLiteral("ttyUSB0"),
+               QStringLiteral("RECEPTION"));
+    Insert_Row(QStringLiteral("com_name"), QStringLiteral("0"), QStringLiteral("ttyS1"),
+               QStringLiteral("EXAM"));
     Environment_Path_Load();
     Modem_Setting_Load();
     db_setting.backup_weekday = QStringLiteral("2");
@@ -213,15 +217,17 @@ TEST_F(OptionsTest, SavingTheLoadedValuesRewritesEveryRowForAllPcsAndDbIni)
              << QStringLiteral("schedule/2/1/週間表示有無の設定@RECEPTION")
              << QStringLiteral("schedule/3/1/メモ欄表示有無の設定@RECEPTION")
              << QStringLiteral("schedule/4/0/本日の予定とノート表示有無の設定@RECEPTION");
-    // Rows written without a delete keep their place; both tax rows take the value.
+    // Rows written without a delete keep their place; both tax rows take the
+    // value, the caller-ID rows of another PC keep theirs.
     const QStringList rows = Settings_Rows();
     QStringList kept = rows.filter(QRegularExpression(QStringLiteral("^(time|tax|usb|com)")));
-    EXPECT_EQ(kept, (QStringList{QStringLiteral("time_from/0/8:00/スケジュール表示のFrom@RECEPTION"),
-                                 QStringLiteral("time_to/0/10/スケジュール表示のTo@RECEPTION"),
-                                 QStringLiteral("tax_rate/0/10/@RECEPTION"),
-                                 QStringLiteral("tax_rate/0/10/@RECEPTION"),
-                                 QStringLiteral("usb_use/0/1/@RECEPTION"),
-                                 QStringLiteral("com_name/0/ttyUSB0/@RECEPTION")}));
+    EXPECT_EQ(kept,
+              (QStringList{
+                  QStringLiteral("time_from/0/8:00/スケジュール表示のFrom@RECEPTION"),
+                  QStringLiteral("time_to/0/10/スケジュール表示のTo@RECEPTION"),
+                  QStringLiteral("tax_rate/0/10/@RECEPTION"), QStringLiteral("tax_rate/0/10/@RECEPTION"),
+                  QStringLiteral("usb_use/0/1/@RECEPTION"), QStringLiteral("com_name/0/ttyUSB0/@RECEPTION"),
+                  QStringLiteral("com_name/0/ttyS1/@EXAM")}));
     EXPECT_EQ(rows.mid(kept.size()), expected);
 
     EXPECT_EQ(Read_File(home.file(QStringLiteral("DB.ini"))),

@@ -9,6 +9,8 @@
 #include "platform/widgets/report_layout.h"
 #include "platform/widgets/report_library.h"
 #include "tests/accounting/windows/accounting_window_fixture.h"
+#include "tests/support/grid_clicks.h"
+#include "tests/support/input_method.h"
 #include "tests/support/print_capture.h"
 
 #include <QCalendarWidget>
@@ -91,6 +93,81 @@ private slots:
         bill->adjust->setText(QString());
         QCOMPARE(Box_Back_Color(bill->adjust), Ole_Color(kColorWindow));
         QCOMPARE(labels(), (QStringList{"2,500", "2,500", "250", "2,750"}));
+    }
+
+    void numberBoxesReadFullWidthDigitsAndRefuseAmountsNoBillSums()
+    {
+        const QStringList before{"3,000", "3,000", "150", "3,150"};
+        constexpr int kAdjust = -1;  // the adjustment, not an editor's column
+        const struct {
+            int col;
+            const char* typed;
+            bool red;
+            const char* shown;  // the adjustment's text, or the cell's after Enter
+            QStringList labels;
+        } cases[] = {
+            {kAdjust, "１０００", false, "1000", {"3,000", "4,000", "200", "4,200"}},
+            {kAdjust, "－５００", false, "-500", {"3,000", "2,500", "125", "2,625"}},
+            {kAdjust, "1e19", true, "1e19", before},
+            {kAdjust, "1000000000", true, "1000000000", before},
+            {kMeisaiColMoney, "9e99", true, "1,500", before},
+            {kMeisaiColMoney, "１０００", false, "1,000", {"2,500", "2,500", "125", "2,625"}},
+            {kMeisaiColPrice, "１０００", false, "1,000", before},
+            {kMeisaiColAmount, "１０", false, "10", before},
+            {kMeisaiColYmd, "２０２４０４３０", false, "2024.04.30", before},
+        };
+        for (const auto& c : cases) {
+            auto bill = Shown_Bill();
+            Bill_Row_Set(*bill, 1, Shown_Line_Default());
+            Bill_Row_Set(*bill, 2, Shown_Line_Default());
+            bill->total_charge();
+            QLineEdit* box = bill->adjust;
+            if (c.col >= 0) {
+                Cell_Double_Click(*bill->Grid_Meisai, 1, c.col);
+                box = bill->text_Input;
+            }
+            box->selectAll();
+            Input_Method_Type(box, QString::fromUtf8(c.typed));
+            const bool red = Box_Back_Color(box) == Ole_Color(kColorInputError);
+            QString shown = box->text();
+            if (c.col >= 0) {
+                QTest::keyClick(box, Qt::Key_Return);
+                shown = bill->Grid_Meisai->textMatrix(1, c.col);
+            }
+            const QStringList labels{bill->total->text(), bill->adjust_after_total->text(), bill->tax->text(),
+                                     bill->payment_inc_tax->text()};
+            QVERIFY2(red == c.red, c.typed);
+            QCOMPARE(shown, QString::fromUtf8(c.shown));
+            QCOMPARE(labels, c.labels);
+        }
+    }
+
+    void nothingIsSavedNorSettledWhileABoxIsRed()
+    {
+        for (const int col : {-1, kMeisaiColMoney}) {  // -1: the adjustment
+            for (int index = 0; index < 3; ++index) {
+                auto bill = Shown_Bill();
+                Bill_Row_Set(*bill, 1, Shown_Line_Default());
+                bill->total_charge();
+                bill->adjust->setText(QStringLiteral("-500"));
+                if (col < 0) {
+                    bill->adjust->setText(QStringLiteral("abc"));
+                } else {
+                    Cell_Double_Click(*bill->Grid_Meisai, 1, col);
+                    QTest::keyClicks(bill->text_Input, QStringLiteral("abc"));
+                }
+                MsgBoxRecorder boxes;
+                QTest::mouseClick(bill->put[index], Qt::LeftButton);
+                QCOMPARE(bill->StatusBar1_Panel1->text(),
+                         QStringLiteral("E300-000 「%1」が入力値不正、または未入力です。")
+                             .arg(col < 0 ? QStringLiteral("調整割引金額") : QStringLiteral("金額")));
+                QCOMPARE(boxes.prompts(), QStringList());
+                QCOMPARE(Row_Count(QStringLiteral("detail_table")), 0);
+                QCOMPARE(bill->Grid_Meisai->textMatrix(1, kMeisaiColClaim), QString());
+            }
+        }
+        QVERIFY(Receipt_Names().isEmpty());
+        QCOMPARE(capture_->files().size(), 0);
     }
 
     void theReceiptDateIsPickedInTheCalendar()

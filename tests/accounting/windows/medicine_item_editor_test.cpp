@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "tests/support/db_fixtures.h"
 #include "tests/support/grid_clicks.h"
+#include "tests/support/input_method.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -173,6 +174,26 @@ private slots:
         QCOMPARE(Column_Texts(*editor->MSFlexGrid2, 0).mid(0, 2), (QStringList{"A薬", ""}));
         QCOMPARE(editor->Text6->text(), QStringLiteral("A薬"));
         QVERIFY(!editor->Command5->isEnabled());
+    }
+
+    void thePriceReadsFullWidthDigitsAsDigits()
+    {
+        const struct {
+            QString typed;
+            QString stored;
+        } cases[] = {
+            {QStringLiteral("１２００"), QStringLiteral("1200")},
+            {QStringLiteral("１，２００"), QStringLiteral("1,200")},
+        };
+        Add_Item(QStringLiteral("注射"), QStringLiteral("B薬"), QStringLiteral("M社"));
+        auto editor = Shown_Editor();
+        for (const auto& c : cases) {
+            Boxes_Type(*editor, QStringLiteral("A薬"), QStringLiteral("M社"), QString(),
+                       QStringLiteral("Yes"));
+            Input_Method_Type(editor->Text8, c.typed);
+            QTest::mouseClick(editor->Command4, Qt::LeftButton);
+            QCOMPARE(Items().last(), QStringLiteral("注射 A薬 M社 %1 1 0").arg(c.stored));
+        }
     }
 
     void aProtectedItemTypedIntoTheBoxesIsNotDeleted()

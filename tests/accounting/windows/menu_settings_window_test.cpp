@@ -6,6 +6,7 @@
 #include "platform/widgets/colors.h"
 #include "platform/widgets/twips.h"
 #include "tests/accounting/windows/accounting_window_fixture.h"
+#include "tests/support/input_method.h"
 #include "tests/support/other_pc.h"
 
 #include <QCheckBox>
@@ -318,6 +319,24 @@ private slots:
         Kaikei_Menu_Write();
         QCOMPARE(Stored_Rows(QStringLiteral("PC1")),
                  (QStringList{"0,0 P,0,A,1,1,B,", "0,1 P,0,注射,1500,1,回,", "0,25 P,0,遠く,1,7,B,"}));
+    }
+
+    void aPriceTypedInFullWidthIsStoredAsANumber()
+    {
+        const struct {
+            QString typed;
+            QString stored;
+        } cases[] = {
+            {QStringLiteral("１５００"), QStringLiteral("1500")},
+            {QStringLiteral("１，５００"), QStringLiteral("1500")},
+        };
+        for (const auto& c : cases) {
+            auto settings = Shown_Settings();
+            Row_Type(*settings, 0, QStringLiteral("注射"), QString(), QStringLiteral("回"));
+            Input_Method_Type(settings->init_kaikei_price[0], c.typed);
+            QTest::mouseClick(settings->Command2, Qt::LeftButton);
+            QCOMPARE(kaikei_menu_pages[0].kaikei_price[0], c.stored);
+        }
     }
 
     void commasAreStoredSoTheRowsReadBackWhole()

@@ -322,7 +322,10 @@ private slots:
             QCOMPARE(boxes_->boxes().first().title, QString());
             Type(editor.Text2, QStringLiteral("2024"));
             QCOMPARE(editor.Text2->palette().color(QPalette::Base), Ole_Color(kColorWindow));
-            Type(editor.Text3, QStringLiteral("２０３０"));
+            Type(editor.Text3, QStringLiteral("２０３０"));  // typed with the input method on
+            QCOMPARE(editor.Text3->text(), QStringLiteral("2030"));
+            QCOMPARE(editor.Text3->palette().color(QPalette::Base), Ole_Color(kColorWindow));
+            Type(editor.Text3, QStringLiteral("２０３ａ"));
             QCOMPARE(editor.Text3->palette().color(QPalette::Base), Ole_Color(kColorInputError));
             Type(editor.Text3, QString());
             QCOMPARE(editor.Text3->palette().color(QPalette::Base), Ole_Color(kColorWindow));

@@ -156,6 +156,88 @@ private slots:
         QCOMPARE(clinic_->boxes.prompts().size(), 2);
     }
 
+    void aPortThatCannotBeOpenedIsToldAtStart()
+    {
+        ModemLine modem(clinic_->home.path());
+        QVERIFY(modem.ready());
+        QSerialPort other_program;
+        other_program.setPortName(modem.port());
+        QVERIFY(other_program.open(QIODevice::ReadWrite));
+        const struct {
+            QString port;
+            QString cause;
+        } cases[] = {
+            {clinic_->home.file(QStringLiteral("ttyUSB9")), QStringLiteral("装置が見つかりません。")},
+            {modem.port(), QStringLiteral("他のプログラムが使っているか、使う権限がありません。")},
+        };
+        for (const auto& c : cases) {
+            ComPort_Lister_Set([&c] { return c.port; });
+            Modem_Use(QStringLiteral("1"), c.port);
+            const qsizetype shown = clinic_->boxes.prompts().size();
+            const auto window = Started();
+            QCOMPARE(window->StatusBar1_Panel2->text(), QStringLiteral("着信Off"));
+            QCOMPARE(clinic_->boxes.prompts().mid(shown),
+                     QStringList{QStringLiteral("ナンバーディスプレイ着信機能のポート「") + c.port +
+                                 QStringLiteral("」を開けませんでした。\r\n") + c.cause +
+                                 QStringLiteral("\r\n着信Offで起動します。")});
+            QCOMPARE(clinic_->boxes.boxes().last().icon, MsgIcon::Exclamation);
+        }
+    }
+
+    void callsWhileTheQuestionIsOpenAreEachNotedWithTheirOwnTime()
+    {
+        const QString com = clinic_->home.file(QStringLiteral("Com.txt"));
+        const QString log = clinic_->home.file(QStringLiteral("arriving.log"));
+        const QByteArray second_line = Cp932_Encode(QStringLiteral("2024/01/05 9:04:10 06-1111 佐藤\r\n"));
+        ModemLine modem(clinic_->home.path());
+        QVERIFY(modem.ready());
+        ComPort_Lister_Set([&modem] { return modem.port(); });
+        for (const bool by_modem : {false, true}) {
+            const char* source = by_modem ? "modem" : "Com.txt";
+            QFile::remove(log);
+            Modem_Use(QLatin1String(by_modem ? "1" : "0"), modem.port());
+            const auto window = Started();
+            if (!by_modem)
+                window->Timer1->start(20);
+            QDateTime written(QDate(2024, 1, 5), QTime(9, 0));
+            const auto call = [&](const QByteArray& message) {
+                if (by_modem) {
+                    modem.send(message);
+                    return;
+                }
+                written = written.addSecs(60);
+                Com_File_Write(com, message + "\r\n", written);
+            };
+
+            bool heard = false;
+            QString noted;
+            QByteArray logged;
+            int questions = 0;
+            const MsgBoxHandler recorder = MsgBox_Handler_Set([&](const MsgBoxRequest&) {
+                // While the first question is open a second caller rings.
+                if (++questions == 1) {
+                    Clock_Set(QDateTime(QDate(2024, 1, 5), QTime(9, 4, 10)));
+                    call("NMBR:061111:[FSKEND]");
+                    heard = QTest::qWaitFor([&] { return Read_File(log) == kCallLine + second_line; }, 15000);
+                    noted = window->StatusBar1_Panel1->text();
+                    logged = Read_File(log);
+                }
+                return MsgResult::No;
+            });
+            Clock_Set(QDateTime(QDate(2024, 1, 5), QTime(9, 3, 7)));
+            call("NMBR:0312345678:[FSKEND]");
+            QTRY_VERIFY2_WITH_TIMEOUT(questions >= 1, source, 15000);
+            QTest::qWait(200);
+            MsgBox_Handler_Set(recorder);
+            QVERIFY2(heard, source);
+            QCOMPARE(logged, kCallLine + second_line);
+            QCOMPARE(noted, QStringLiteral("着信...  06-1111 佐藤"));
+            QCOMPARE(questions, 1);
+            QCOMPARE(window->Command14_Tag(), kArrivingMark);
+            QCOMPARE(window->tel_no->text(), QStringLiteral("06-1111"));
+        }
+    }
+
     void yesOpensTheCardAtTheNextTickUnderThisPcsLock()
     {
         const auto window = Started();
@@ -232,8 +314,10 @@ private slots:
         Com_File_Write(com, "NMBR:0312345678:[FSKEND]\r\n", start);
         const auto window = Started();
         const auto ticks = [&window](int count) {
-            for (int i = 0; i < count; ++i)
+            for (int i = 0; i < count; ++i) {
                 QMetaObject::invokeMethod(window->Timer1, "timeout");
+                QCoreApplication::processEvents();
+            }
         };
         ticks(3);
         QVERIFY(!QFileInfo::exists(log));  // there at start: no new call
@@ -257,16 +341,36 @@ private slots:
         QCOMPARE(clinic_->boxes.prompts().size(), 2);
     }
 
-    void theCallLogButtonOpensTheLog()
+    void theCallLogButtonOpensTheLogOrSaysWhyNot()
     {
+        const QString log = clinic_->home.file(QStringLiteral("arriving.log"));
+        const struct {
+            bool logged;
+            bool program;  // the desktop has a program for the log
+            QString said;
+        } cases[] = {
+            {true, true, QString()},
+            {true, false, QStringLiteral("着信履歴「%1」を開くプログラムが見つかりません。").arg(log)},
+            {false, true, QStringLiteral("着信履歴はまだありません。")},
+        };
         const auto window = Started();
-        QList<QUrl> opened;
-        const ShellOpener previous = Shell_Opener_Set([&opened](const QUrl& url) { opened.append(url); });
-        window->Command28->click();
-        Shell_Opener_Set(previous);
-        QCOMPARE(opened,
-                 QList<QUrl>{QUrl::fromLocalFile(clinic_->home.file(QStringLiteral("arriving.log")))});
         QCOMPARE(window->Command28->text(), QStringLiteral("着信履歴"));
+        for (const auto& c : cases) {
+            QFile::remove(log);
+            if (c.logged)
+                Write_File(log, kCallLine);
+            QList<QUrl> opened;
+            const ShellOpener previous = Shell_Opener_Set([&opened, &c](const QUrl& url) {
+                opened.append(url);
+                return c.program;
+            });
+            const qsizetype shown = clinic_->boxes.prompts().size();
+            window->Command28->click();
+            Shell_Opener_Set(previous);
+            QCOMPARE(opened, c.logged ? QList<QUrl>{QUrl::fromLocalFile(log)} : QList<QUrl>{});
+            QCOMPARE(clinic_->boxes.prompts().mid(shown),
+                     c.said.isEmpty() ? QStringList{} : QStringList{c.said});
+        }
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "core/widgets/input_boxes.h"
 #include "core/text_helpers.h"
 #include "platform/widgets/colors.h"
+#include "tests/support/input_method.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -106,6 +107,44 @@ private slots:
         QVERIFY(!Input_Check(&memo, kRuleCp932));
         QCOMPARE(memo.toPlainText(), QStringLiteral("～\n元気😀"));
         QCOMPARE(Box_Back_Color(&memo), Ole_Color(kColorInputError));
+    }
+
+    void aNumberBoxTakesFullWidthDigitsAsDigits_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("typed") << QStringLiteral("type") << true << QStringLiteral("１０００")
+                               << QStringLiteral("1000");
+        QTest::newRow("pasted") << QStringLiteral("insert") << true << QStringLiteral("－１，５００")
+                                << QStringLiteral("-1,500");
+        QTest::newRow("set") << QStringLiteral("set") << true << QStringLiteral("１２。５")
+                             << QStringLiteral("12.5");
+        QTest::newRow("ordinary box again")
+            << QStringLiteral("type") << false << QStringLiteral("１０") << QStringLiteral("１０");
+    }
+
+    void aNumberBoxTakesFullWidthDigitsAsDigits()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, number);
+        QFETCH(QString, entered);
+        QFETCH(QString, shown);
+        QLineEdit box;
+        Number_Box_Set(&box);
+        Number_Box_Set(&box, number);
+        QStringList changes;
+        connect(&box, &QLineEdit::textChanged, [&changes](const QString& text) { changes.append(text); });
+        if (how == QLatin1String("type"))
+            Input_Method_Type(&box, entered);
+        else if (how == QLatin1String("insert"))
+            box.insert(entered);
+        else
+            box.setText(entered);
+        QCOMPARE(box.text(), shown);
+        QCOMPARE(changes.last(), shown);
+        QVERIFY(box.hasAcceptableInput());
     }
 
     void textSelectAllSelectsTheWholeText()

@@ -16,6 +16,7 @@
 #include "reservations/windows/reservation_book.h"
 #include "tests/core/record_rows.h"
 #include "tests/owners/windows/owner_card_fixture.h"
+#include "tests/support/input_method.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/print_capture.h"
 
@@ -265,6 +266,30 @@ private slots:
         QVERIFY(Painted_Boxes(card, kColorInputChanged).isEmpty());
         QCOMPARE(Row_Count(QStringLiteral("owner_table")), 1);
         QCOMPARE(Row_Count(QStringLiteral("pet_table")), 1);
+    }
+
+    void datesTypedInFullWidthAreReadAsDigits_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("digits") << QStringLiteral("pet_birthday") << QStringLiteral("２０２００２２９")
+                                << QStringLiteral("20200229");
+        QTest::newRow("with separators")
+            << QStringLiteral("pet_first_medical_day") << QStringLiteral("２０２０／１２／０１")
+            << QStringLiteral("20201201");
+    }
+    void datesTypedInFullWidthAreReadAsDigits()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        Form1 card;
+        Fill_New_Card(card);
+        Input_Method_Type(card.findChild<QLineEdit*>(box), typed);
+        QTest::mouseClick(card.Command1, Qt::LeftButton);
+        QCOMPARE(card.StatusBar1_Panel1->text(), kSaved);
+        QCOMPARE(Stored_Pet(box), stored);
     }
 
     void aBirthdayAfterTodayIsRefused_data()

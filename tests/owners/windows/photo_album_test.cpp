@@ -198,7 +198,10 @@ private slots:
     {
         Add_Photo_With_Files(0);
         QList<QUrl> opened;
-        const ShellOpener previous = Shell_Opener_Set([&opened](const QUrl& url) { opened << url; });
+        const ShellOpener previous = Shell_Opener_Set([&opened](const QUrl& url) {
+            opened << url;
+            return true;
+        });
         AlbumOnScreen screen;
         QTest::mouseDClick(screen.album->Picture1[0], Qt::LeftButton);
         Shell_Opener_Set(previous);

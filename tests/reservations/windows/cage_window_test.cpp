@@ -1,4 +1,5 @@
 #include "tests/reservations/windows/cage_window_fixture.h"
+#include "tests/support/input_method.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -108,6 +109,28 @@ private slots:
         Dates_Enter(*window, QStringLiteral("2024/01/06"), QStringLiteral("2024.01.12"));
         Register_Click(*window);
         QCOMPARE(Cage_Rows(), QStringList{"1 1 03-1111 山田 ポチ 20240106 20240112  0"});
+    }
+
+    void datesTypedInFullWidthAreReadAsDigits()
+    {
+        const struct {
+            QString from, to;
+            QString stored;
+        } cases[] = {
+            {QStringLiteral("２０２４０１０５"), QStringLiteral("２０２４／０１／１０"),
+             QStringLiteral("20240105 20240110")},
+            // Pressed again: the same use changes.
+            {QStringLiteral("２０２４．０２．０１"), QStringLiteral("20240203"),
+             QStringLiteral("20240201 20240203")},
+        };
+        const auto window = Shown_Cage_Window();
+        for (const auto& c : cases) {
+            Dates_Enter(*window, QString(), QString());
+            Input_Method_Type(window->from_day, c.from);
+            Input_Method_Type(window->to_day, c.to);
+            Register_Click(*window);
+            QCOMPARE(Cage_Rows(), QStringList{"1 1 03-1111 山田 ポチ " + c.stored + "  0"});
+        }
     }
 
     void registerRefusesMissingOrBadEntries_data()

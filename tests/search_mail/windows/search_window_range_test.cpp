@@ -1,6 +1,7 @@
 #include "core/widgets/input_boxes.h"
 #include "core/widgets/up_down.h"
 #include "tests/search_mail/windows/search_window_fixture.h"
+#include "tests/support/input_method.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -60,6 +61,32 @@ private slots:
         window->page[0]->setText(QStringLiteral("3a"));
         QTest::mouseClick(window->Option1[2], Qt::LeftButton);
         QCOMPARE(Colours(*window), QStringLiteral("R--"));
+    }
+
+    void theBoxesReadFullWidthDigitsAsDigits()
+    {
+        Add_Owners_With_Dogs(10);
+        const struct {
+            int option;
+            QString start, end, no;
+            QList<int> flagged;
+        } cases[] = {
+            {1, QStringLiteral("２"), QStringLiteral("４"), QString(), {2, 3, 4}},
+            {2, QString(), QString(), QStringLiteral("１，３－４"), {1, 3, 4}},
+            {2, QString(), QString(), QStringLiteral("５ー６、９"), {5, 6, 9}},
+        };
+        for (const auto& c : cases) {
+            auto window = Shown_Search_Window();
+            QTest::mouseClick(window->Option1[c.option], Qt::LeftButton);
+            for (QLineEdit* box : window->page)
+                box->clear();
+            Input_Method_Type(window->page[0], c.start);
+            Input_Method_Type(window->page[1], c.end);
+            Input_Method_Type(window->page[2], c.no);
+            QCOMPARE(Colours(*window), QStringLiteral("---"));
+            window->print_mark();
+            QCOMPARE(Flagged_Rows(*window->Grid_DB), c.flagged);
+        }
     }
 
     void clicksMarkRowsAndFillTheBoxes()

@@ -37,7 +37,10 @@ private slots:
     {
         TempHome home;
         QList<QUrl> opened;
-        const ShellOpener previous = Shell_Opener_Set([&opened](const QUrl& url) { opened << url; });
+        const ShellOpener previous = Shell_Opener_Set([&opened](const QUrl& url) {
+            opened << url;
+            return true;
+        });
         for (const int focused : {0, 1, 2}) {
             frmAbout about;
             about.show();

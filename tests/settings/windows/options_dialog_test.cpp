@@ -11,6 +11,7 @@
 #include "platform/widgets/colors.h"
 #include "platform/widgets/tab_strip.h"
 #include "tests/support/db_fixtures.h"
+#include "tests/support/input_method.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/other_pc.h"
 #include "tests/support/print_capture.h"
@@ -34,12 +35,12 @@ namespace {
 const QString kNotice =
     QStringLiteral("ナンバーディスプレ着信機能の設定が変更されました。\r\nZolvaroの再起動が必要です。");
 
-void Insert_Row(const QString& code, const QString& no, const QString& text)
+void Insert_Row(const QString& code, const QString& no, const QString& text,
+                const QString& pc = QStringLiteral("OLD"))
 {
-    Db_Execute(
-        main_db(),
-        QStringLiteral("INSERT INTO code_table (code, no, code_text, pc_name) VALUES (?, ?, ?, 'OLD')"),
-        {code, no, text});
+    Db_Execute(main_db(),
+               QStringLiteral("INSERT INTO code_table (code, no, code_text, pc_name) VALUES (?, ?, ?, ?)"),
+               {code, no, text, pc});
 }
 
 // "code/no/code_text@pc_name" of every settings row, by code and no.
@@ -81,8 +82,10 @@ private slots:
         postal_db_table = {};
         ComPort_Lister_Set([] { return QStringLiteral("ttyUSB0|ttyS0"); });
         Insert_Row(QStringLiteral("hospital"), QStringLiteral("0"), QStringLiteral("さくら動物病院"));
-        Insert_Row(QStringLiteral("usb_use"), QStringLiteral("0"), QStringLiteral("1"));
-        Insert_Row(QStringLiteral("com_name"), QStringLiteral("0"), QStringLiteral("ttyUSB0"));
+        Insert_Row(QStringLiteral("usb_use"), QStringLiteral("0"), QStringLiteral("1"),
+                   QStringLiteral("RECEPTION"));
+        Insert_Row(QStringLiteral("com_name"), QStringLiteral("0"), QStringLiteral("ttyUSB0"),
+                   QStringLiteral("RECEPTION"));
         Hospital_Info_Load();
         Schedule_Setting_Load();
         Modem_Setting_Load();
@@ -222,6 +225,27 @@ private slots:
         QCOMPARE(Text_File_Read_Lines(home->file(QStringLiteral("DB.ini")))->size(), 1);
     }
 
+    void theTaxRateReadsFullWidthDigitsAsDigits()
+    {
+        const struct {
+            QString typed;
+            QString stored;
+        } cases[] = {
+            {QStringLiteral("１０"), QStringLiteral("10")},
+            {QStringLiteral("８．５"), QStringLiteral("8.5")},
+        };
+        for (const auto& c : cases) {
+            frmOptions options;
+            options.show();
+            options.tax_rate->clear();
+            Input_Method_Type(options.tax_rate, c.typed);
+            options.cmdOK_Click();
+            QCOMPARE(Rows_Of(QStringLiteral("tax_rate")),
+                     QStringList{"tax_rate/0/" + c.stored + "@RECEPTION"});
+            QCOMPARE(current_display_style.tax_rate, c.stored);
+        }
+    }
+
     void escAndTheCloseBoxWriteAndLoadNothing()
     {
         const auto files = home->Snapshot();
@@ -268,6 +292,39 @@ private slots:
         QTest::mouseClick(again.cmdOK, Qt::LeftButton);
         QCOMPARE(boxes.prompts(), (QStringList{kNotice, kNotice}));
         QCOMPARE(modem_setting.usb_use, QStringLiteral("0"));
+    }
+
+    void theCallerIdPageIsThisPcsOwn()
+    {
+        const struct {
+            const char* stored_by;  // the PC whose rows there are
+            bool ticked;
+            const char* device;
+        } cases[] = {
+            {"MODEM", false, "ttyUSB0"},  // another PC's modem is not this PC's
+            {"*", true, "ttyS0"},         // the rows for every PC are this PC's too
+        };
+        for (const auto& c : cases) {
+            Db_Execute(main_db(),
+                       QStringLiteral("DELETE FROM code_table WHERE code IN ('usb_use', 'com_name')"));
+            const QString pc = QString::fromLatin1(c.stored_by);
+            Insert_Row(QStringLiteral("usb_use"), QStringLiteral("0"), QStringLiteral("1"), pc);
+            Insert_Row(QStringLiteral("com_name"), QStringLiteral("0"), QStringLiteral("ttyS0"), pc);
+            Modem_Setting_Load();
+            MsgBoxRecorder boxes;
+            frmOptions options;
+            QCOMPARE(options.usb_use->isChecked(), c.ticked);
+            QCOMPARE(options.Combo2->currentText(), QString::fromLatin1(c.device));
+            options.cmdOK_Click();
+            QCOMPARE(boxes.prompts(), QStringList());
+            const QString mine = QStringLiteral("@RECEPTION");
+            QCOMPARE(Rows_Of(QStringLiteral("usb_use")),
+                     (QStringList{QStringLiteral("usb_use/0/1@") + pc,
+                                  QStringLiteral("usb_use/0/%1").arg(c.ticked ? 1 : 0) + mine}));
+            QCOMPARE(Rows_Of(QStringLiteral("com_name")),
+                     (QStringList{QStringLiteral("com_name/0/ttyS0@") + pc,
+                                  QStringLiteral("com_name/0/") + QString::fromLatin1(c.device) + mine}));
+        }
     }
 
     void aDeviceNameOfTheOldProgramMatchesNone()
