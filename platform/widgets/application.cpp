@@ -2,6 +2,7 @@
 
 #include "platform/fatal_error.h"
 #include "platform/msgbox.h"
+#include "platform/program_title.h"
 #include "platform/widgets/accessible_names.h"
 
 #include <QLibraryInfo>
@@ -51,7 +52,7 @@ MsgResult Show_Box(const MsgBoxRequest& request)
     QString prompt = request.prompt;
     prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(Box_Icon(request.icon),
-                    request.title.isEmpty() ? QApplication::applicationName() : request.title, prompt);
+                    request.title.isEmpty() ? kProgramTitle : request.title, prompt);
     switch (request.buttons) {
     case MsgButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
