@@ -5,7 +5,9 @@
 
 class QPushButton;
 
-// Moves a window to the middle of the primary screen.
+// Centres a window on the available area of its screen (the area without
+// the desktop's panels). A window not shown yet is centred when it shows,
+// on the size its layout has given it by then.
 void Center_On_Screen(QWidget* window);
 
 // A push button named and placed in twips of its parent, which Enter in
