@@ -47,6 +47,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -266,7 +267,8 @@ void Form2::Search_Area_Place()
 
 void Form2::Search_List_Fit()
 {
-    Grid_DB->resize(Grid_DB->width(), search_panel->height() - Grid_DB->y() - Twips(kGridBottomGap));
+    Grid_DB->resize(std::min(Grid_DB->width(), search_panel->width() - Grid_DB->x()),
+                    search_panel->height() - Grid_DB->y() - Twips(kGridBottomGap));
 }
 
 void Form2::Search_Panel_Build(QWidget* panel)
@@ -565,6 +567,7 @@ void Form2::Command6_Click()
         Search_Owner_Key(QStringLiteral("execute"), Grid_DB, key_kind, text);
         Command6->setProperty(kTag, QString());
     }
+    Search_List_Fit();
     Label1->setText(QStringLiteral("現在の登録飼主数は「") + QString::number(total_owner_count) +
                     QStringLiteral("」件、登録ペット数は「") + QString::number(total_pet_count) +
                     QStringLiteral("」件"));
@@ -583,6 +586,7 @@ void Form2::Command20_Click(int index)
         Grid_Owner_Kana_Search(Grid_DB, index);
         Command14_Tag_Set(QString::number(index));
     }
+    Search_List_Fit();
     Command6->setProperty(kTag, QString());
     Grid_Select(Grid_DB, QStringLiteral("line"));
 }
