@@ -54,16 +54,18 @@ namespace {
 
 constexpr char kTag[] = "Tag";
 constexpr int kFormNumber = 2;
+// 987 x 694 pixels: the search panel shows whole, and with its title bar
+// the window fits a 1366 x 768 screen that keeps 40 pixels for a panel.
 constexpr int kFormWidth = 14800;
-constexpr int kFormHeight = 9600;
+constexpr int kFormHeight = 10410;
 
 // The client area, in twips: the calendar with the day tabs on top, the
 // command buttons in the right column below the tabs, the search panel under
-// the calendar. Shown whole it is kClientHeight high; the window opens lower,
-// and the search panel scrolls in what is left below the calendar.
+// the calendar. Shown whole it is kClientHeight high; in a lower window the
+// search panel scrolls in what is left below the calendar.
 constexpr int kClientWidth = 14760;
-constexpr int kClientHeight = 10620;
-constexpr int kSearchTop = 7680;
+constexpr int kClientHeight = 10005;
+constexpr int kSearchTop = 7065;
 constexpr int kSearchMinShown = 600;
 constexpr int kBoxHeight = 300;
 constexpr int kButtonHeight = 360;
