@@ -45,6 +45,8 @@ constexpr QRect kMonthNamePlace = Twips_Rect(5820, 90, 2400, 390);
 // the longest dates fit without scroll arrows.
 constexpr QRect kDayTabsFramePlace = Twips_Rect(11100, 540, 3660, 2670);
 constexpr QRect kTabStripPlace = Twips_Rect(0, 0, 3660, 330);
+constexpr int kTabPixels = 11;
+constexpr int kTabSmallestPixels = 8;
 constexpr QPoint kTodayEventPlace(0, Twips(390));
 constexpr QSize kPanelSize = Twips_Size(14760, 7050);
 
@@ -274,7 +276,7 @@ void MonthCalendar::Day_Tabs_Create()
     TabStrip1->setGeometry(kTabStripPlace);
     TabStrip1->setExpanding(false);
     // Slightly condensed, so the longest captions ("12月31日の予約") fit side by side.
-    QFont tab_font = Calendar_Font(11);
+    QFont tab_font = Calendar_Font(kTabPixels);
     tab_font.setStretch(90);
     TabStrip1->setFont(tab_font);
     TabStrip1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
@@ -510,6 +512,15 @@ void MonthCalendar::Tab_Init(const QString& date)
     const std::array<QString, 3> captions = Day_Tab_Captions(date);
     for (int tab = 0; tab < static_cast<int>(captions.size()); ++tab)
         TabStrip1->setTabText(tab, captions[tab]);
+    // Where the font draws them wider than the strip (it has no condensed
+    // width), the captions take a smaller size until they fit.
+    QFont font = TabStrip1->font();
+    font.setPixelSize(kTabPixels);
+    TabStrip1->setFont(font);
+    while (TabStrip1->sizeHint().width() > TabStrip1->width() && font.pixelSize() > kTabSmallestPixels) {
+        font.setPixelSize(font.pixelSize() - 1);
+        TabStrip1->setFont(font);
+    }
 }
 
 void MonthCalendar::Grid_Today_Event_Init(const QString& date)
