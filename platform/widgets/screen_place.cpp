@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -56,6 +57,14 @@ void Center_On_Screen(QWidget* window)
         Center_Now(window);
     else
         new CenterAtShow(window);
+}
+
+int Label_Height_Fit(QLabel* label)
+{
+    const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+    const int grown = std::max(0, needed - label->height());
+    label->resize(label->width(), label->height() + grown);
+    return grown;
 }
 
 QPushButton* Button_Place(QWidget* parent, const QString& name, const QString& caption, int left, int top,
