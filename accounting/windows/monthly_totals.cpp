@@ -36,10 +36,22 @@ enum MeisaiColumn {
     kMeisaiColumnCount
 };
 
+// Amounts stand without separators: a line's and a month's up to seven digits.
+constexpr char16_t kWidestMoney[] = u"0000000";
+
 constexpr GridColumn kMeisaiColumns[kMeisaiColumnCount] = {
-    {u"No", 400},        {u"明細日", 1000}, {u"電話番号", 1400}, {u"飼主名", 1300},
-    {u"ペット名", 1100}, {u"内容", 2700},   {u"単価", 700},      {u"数量", 500},
-    {u"金額", 800},      {u"領収日", 1000}, {u"領収書No", 0},    {u"明細No", 0},
+    {u"No", 400},
+    {u"明細日", 1000, kWidestDate},
+    {u"電話番号", 1400, kWidestTel},
+    {u"飼主名", 1300},
+    {u"ペット名", 1100},
+    {u"内容", 2700},
+    {u"単価", 700, kWidestMoney},
+    {u"数量", 500},
+    {u"金額", 800, kWidestMoney},
+    {u"領収日", 1000, kWidestDate},
+    {u"領収書No", 0},
+    {u"明細No", 0},
 };
 
 constexpr int kTotalColYear = 0;
@@ -194,8 +206,8 @@ void Form11::Form_Load()
     if (!Db_Action([this] { Grid_Meisai_Init(); }))
         Grid_Meisai_Fill({});
     Grid_Total_Init();
-    const QRect total = Grid_Total->geometry();
-    setFixedSize(total.right() + 1 + Twips(kWindowMargin), total.bottom() + 1 + Twips(kWindowMargin));
+    const QRect grids = Grid_Meisai->geometry().united(Grid_Total->geometry());
+    setFixedSize(grids.right() + 1 + Twips(kWindowMargin), grids.bottom() + 1 + Twips(kWindowMargin));
     Center_On_Screen(this);
     Combo1->setFocus();
 }
@@ -240,7 +252,7 @@ void Form11::Grid_Meisai_Fill(const std::vector<MonthlyLine>& lines)
     int columns = 0;
     for (int col = 0; col < kMeisaiColumnCount; ++col) {
         grid->setFixedAlignment(col, FlexGrid::Align::Left);
-        columns += kMeisaiColumns[col].width;
+        columns += grid->colWidth(col);
     }
     // The heading and twenty rows show, further rows scroll.
     grid->setRows(kMeisaiRowsShown + 1);
@@ -277,7 +289,11 @@ void Form11::Grid_Total_Init()
     grid->setCols(kTotalColumnCount);
     int columns = 0;
     for (int col = 0; col < kTotalColumnCount; ++col) {
-        const int width = col == kTotalColYear ? 600 : col == kTotalColSum ? kSumWidth : kMonthWidth;
+        const int width = col == kTotalColYear   ? 600
+                          : col == kTotalColKind ? kMonthWidth
+                          : col == kTotalColSum
+                              ? kSumWidth
+                              : Grid_Col_Width(grid, kMonthWidth, QString::fromUtf16(kWidestMoney));
         const QString heading = col == kTotalColYear   ? QStringLiteral("年")
                                 : col == kTotalColKind ? QStringLiteral("状況")
                                 : col == kTotalColSum  ? QStringLiteral("合計")

@@ -29,8 +29,13 @@ enum Column {
 };
 
 constexpr GridColumn kColumns[kColumnCount] = {
-    {u"No", 400},        {u"発行日", 900},  {u"発行時間", 900}, {u"領収日", 900},
-    {u"電話番号", 1200}, {u"飼主名", 1200}, {u"filename", 0},
+    {u"No", 400},
+    {u"発行日", 900, kWidestDate},
+    {u"発行時間", 900, kWidestTime},
+    {u"領収日", 900, kWidestDate},
+    {u"電話番号", 1200, kWidestTel},
+    {u"飼主名", 1200},
+    {u"filename", 0},
 };
 constexpr int kGridMargin = 60;     // twips around the grid
 constexpr int kGridFrame = 80;      // twips of the grid's frame beside its columns
@@ -84,8 +89,8 @@ void Form9::Grid_ReMeisai_Init()
     // The heading and a page of rows show whatever the number of files.
     grid->setRows(kReceiptHistoryPageRows + 1);
     int width = kGridFrame + Pixels_To_Twips(style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    for (const GridColumn& column : kColumns)
-        width += column.width;
+    for (int col = 0; col < kColumnCount; ++col)
+        width += grid->colWidth(col);
     const int height = grid->rowHeight(0) + kReceiptHistoryPageRows * grid->rowHeight(1) + kGridBelowRows;
     grid->setFixedSize(Twips_Size(width, height));
     setFixedSize(Twips_Size(width + 2 * kGridMargin, height + 2 * kGridMargin));

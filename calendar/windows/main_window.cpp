@@ -47,22 +47,25 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 constexpr char kTag[] = "Tag";
 constexpr int kFormNumber = 2;
+// 987 x 694 pixels: the search panel shows whole, and with its title bar
+// the window fits a 1366 x 768 screen that keeps 40 pixels for a panel.
 constexpr int kFormWidth = 14800;
-constexpr int kFormHeight = 9600;
+constexpr int kFormHeight = 10410;
 
 // The client area, in twips: the calendar with the day tabs on top, the
 // command buttons in the right column below the tabs, the search panel under
-// the calendar. Shown whole it is kClientHeight high; the window opens lower,
-// and the search panel scrolls in what is left below the calendar.
+// the calendar. Shown whole it is kClientHeight high; in a lower window the
+// search panel scrolls in what is left below the calendar.
 constexpr int kClientWidth = 14760;
-constexpr int kClientHeight = 10620;
-constexpr int kSearchTop = 7680;
+constexpr int kClientHeight = 10005;
+constexpr int kSearchTop = 7065;
 constexpr int kSearchMinShown = 600;
 constexpr int kBoxHeight = 300;
 constexpr int kButtonHeight = 360;
@@ -269,7 +272,8 @@ void Form2::Search_Area_Place()
 
 void Form2::Search_List_Fit()
 {
-    Grid_DB->resize(Grid_DB->width(), search_panel->height() - Grid_DB->y() - Twips(kGridBottomGap));
+    Grid_DB->resize(std::min(Grid_DB->width(), search_panel->width() - Grid_DB->x()),
+                    search_panel->height() - Grid_DB->y() - Twips(kGridBottomGap));
 }
 
 void Form2::Search_Panel_Build(QWidget* panel)
@@ -584,6 +588,7 @@ void Form2::Command6_Click()
         Search_Owner_Key(QStringLiteral("execute"), Grid_DB, key_kind, text);
         Command6->setProperty(kTag, QString());
     }
+    Search_List_Fit();
     Label1->setText(QStringLiteral("現在の登録飼主数は「") + QString::number(total_owner_count) +
                     QStringLiteral("」件、登録ペット数は「") + QString::number(total_pet_count) +
                     QStringLiteral("」件"));
@@ -602,6 +607,7 @@ void Form2::Command20_Click(int index)
         Grid_Owner_Kana_Search(Grid_DB, index);
         Command14_Tag_Set(QString::number(index));
     }
+    Search_List_Fit();
     Command6->setProperty(kTag, QString());
     Grid_Select(Grid_DB, QStringLiteral("line"));
 }

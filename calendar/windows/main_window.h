@@ -201,7 +201,7 @@ private:
     void Layout_Build();
     void Search_Panel_Build(QWidget* panel);
     // The search area takes the client below the calendar; the result list
-    // the height of the panel.
+    // the height of the panel and no more of its width than the panel has.
     void Search_Area_Place();
     void Search_List_Fit();
     void Week_View_Build(QWidget* client);

@@ -34,7 +34,7 @@ const QString kCallLog = QStringLiteral("arriving.log");
 
 // In the command column, beside "ＤＭ連続印刷", in twips.
 constexpr int kCommand28Left = 12930;
-constexpr int kCommand28Top = 7140;
+constexpr int kCommand28Top = 6660;
 constexpr int kCommand28Width = 1710;
 constexpr int kCommand28Height = 330;
 

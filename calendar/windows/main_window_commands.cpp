@@ -32,7 +32,7 @@ namespace {
 // of their groups. One place stays free for the call log button (beside
 // "ＤＭ連続印刷").
 constexpr int kCommandLeft = 11160;
-constexpr int kCommandTop = 3780;
+constexpr int kCommandTop = 3300;
 constexpr int kCommandWidth = 1710;
 constexpr int kCommandGap = 60;
 constexpr int kCaptionHeight = 300;

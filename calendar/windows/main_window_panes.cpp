@@ -17,6 +17,7 @@
 #include "platform/widgets/twips.h"
 
 #include <QLabel>
+#include <QStyle>
 #include <array>
 #include <utility>
 
@@ -36,7 +37,9 @@ constexpr std::array<PlanColumn, 7> kPlanColumns = {{
     {"日付", 0},
 }};
 enum PlanCol { kPlanTime, kPlanStatus, kPlanSummary, kPlanTel, kPlanPet, kPlanKind, kPlanDate };
-constexpr QSize kPlanSize = Twips_Size(3450, 2630);
+constexpr int kPlanWidth = 3660;  // the width of the day tabs
+constexpr QSize kPlanSize = Twips_Size(kPlanWidth, 2150);
+constexpr int kPlanGridEdge = 30;  // the grid's frame, one pixel each side
 
 }  // namespace
 
@@ -61,6 +64,17 @@ void Form2::Grid_Today_Plan_Init(const QString& date)
         grid->setColWidth(col, kPlanColumns[col].width);
         grid->setTextMatrix(0, col, QString::fromUtf8(kPlanColumns[col].heading));
     }
+    grid->setColWidth(kPlanTime,
+                      Grid_Col_Width(grid, kPlanColumns[kPlanTime].width, QStringLiteral("00:00")));
+    // The summary takes what the other columns, the frame and a vertical
+    // scroll bar leave, so the list never scrolls sideways.
+    int summary =
+        kPlanWidth - kPlanGridEdge - Pixels_To_Twips(grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    for (int col = 0; col < grid->cols(); ++col) {
+        if (col != kPlanSummary)
+            summary -= grid->colWidth(col);
+    }
+    grid->setColWidth(kPlanSummary, summary);
     grid->resize(kPlanSize);
 
     const QList<TodayPlanRow> rows = Today_Plan_Rows(date);

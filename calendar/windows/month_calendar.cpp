@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 
 namespace {
@@ -25,7 +26,7 @@ namespace {
 constexpr char kTag[] = "Tag";
 
 // Design places of the templates (row 1, column 1), in twips.
-constexpr QRect kDayCellPlace = Twips_Rect(270, 810, 1550, 1140);
+constexpr QRect kDayCellPlace = Twips_Rect(270, 810, 1550, 1050);
 constexpr QRect kWeekHeadingPlace = Twips_Rect(270, 540, 1550, 285);
 constexpr QRect kRokuyoPlace = Twips_Rect(520, 840, 570, 210);
 constexpr QRect kEventLinePlace = Twips_Rect(270, 1050, 1550, 210);
@@ -42,10 +43,12 @@ constexpr QRect kMonthNumberPlace = Twips_Rect(4860, 0, 900, 510);
 constexpr QRect kMonthNamePlace = Twips_Rect(5820, 90, 2400, 390);
 // The day tabs take the width right of the cells, so the three captions of
 // the longest dates fit without scroll arrows.
-constexpr QRect kDayTabsFramePlace = Twips_Rect(11100, 540, 3660, 3150);
+constexpr QRect kDayTabsFramePlace = Twips_Rect(11100, 540, 3660, 2670);
 constexpr QRect kTabStripPlace = Twips_Rect(0, 0, 3660, 330);
+constexpr int kTabPixels = 11;
+constexpr int kTabSmallestPixels = 8;
 constexpr QPoint kTodayEventPlace(0, Twips(390));
-constexpr QSize kPanelSize = Twips_Size(14760, 7650);
+constexpr QSize kPanelSize = Twips_Size(14760, 7050);
 
 // The month's schedule list: seven columns, the first the only one shown.
 struct TodayEventColumn {
@@ -53,7 +56,7 @@ struct TodayEventColumn {
     FlexGrid::Align align;
 };
 constexpr std::array<TodayEventColumn, 7> kTodayEventColumns = {{
-    {3450, FlexGrid::Align::Left},
+    {3660, FlexGrid::Align::Left},
     {0, FlexGrid::Align::Left},
     {0, FlexGrid::Align::Left},
     {0, FlexGrid::Align::Right},
@@ -61,7 +64,8 @@ constexpr std::array<TodayEventColumn, 7> kTodayEventColumns = {{
     {0, FlexGrid::Align::Center},
     {0, FlexGrid::Align::Center},
 }};
-constexpr int kTodayEventHeight = 2630;
+constexpr int kTodayEventHeight = 2150;
+constexpr int kTodayEventGridEdge = 30;  // the grid's frame, one pixel each side
 
 // The grey of the flat arrows that stand in for the month buttons.
 constexpr quint32 kArrowLabelColor = 0x808080;
@@ -272,7 +276,7 @@ void MonthCalendar::Day_Tabs_Create()
     TabStrip1->setGeometry(kTabStripPlace);
     TabStrip1->setExpanding(false);
     // Slightly condensed, so the longest captions ("12月31日の予約") fit side by side.
-    QFont tab_font = Calendar_Font(11);
+    QFont tab_font = Calendar_Font(kTabPixels);
     tab_font.setStretch(90);
     TabStrip1->setFont(tab_font);
     TabStrip1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
@@ -508,6 +512,15 @@ void MonthCalendar::Tab_Init(const QString& date)
     const std::array<QString, 3> captions = Day_Tab_Captions(date);
     for (int tab = 0; tab < static_cast<int>(captions.size()); ++tab)
         TabStrip1->setTabText(tab, captions[tab]);
+    // Where the font draws them wider than the strip (it has no condensed
+    // width), the captions take a smaller size until they fit.
+    QFont font = TabStrip1->font();
+    font.setPixelSize(kTabPixels);
+    TabStrip1->setFont(font);
+    while (TabStrip1->sizeHint().width() > TabStrip1->width() && font.pixelSize() > kTabSmallestPixels) {
+        font.setPixelSize(font.pixelSize() - 1);
+        TabStrip1->setFont(font);
+    }
 }
 
 void MonthCalendar::Grid_Today_Event_Init(const QString& date)
@@ -522,6 +535,10 @@ void MonthCalendar::Grid_Today_Event_Init(const QString& date)
         grid->setTextMatrix(0, col, col == 0 ? QStringLiteral("内　容") : QString());
         width += kTodayEventColumns[col].width;
     }
+    // The list's column leaves room for the frame and a vertical scroll bar,
+    // so the list never scrolls sideways.
+    grid->setColWidth(0, width - kTodayEventGridEdge -
+                             Pixels_To_Twips(grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
     grid->resize(Twips(width), Twips(kTodayEventHeight));
     for (int col = 0; col < grid->cols(); ++col) {
         grid->setColAlignment(col, kTodayEventColumns[col].align);

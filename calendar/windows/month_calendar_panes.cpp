@@ -14,7 +14,7 @@
 namespace {
 
 // The panes take the size of the day's reservations grid.
-constexpr QSize kPaneSize = Twips_Size(3450, 2630);
+constexpr QSize kPaneSize = Twips_Size(3660, 2150);
 constexpr int kPlanSummaryCol = 2;
 constexpr int kEventScheduleCol = 2;
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/program_title.h"
+
 #include <QString>
 
 class QWidget;
 
-inline const QString kProgramCaption = QStringLiteral("動物病院支援ソフト「Zolvaro」");
+inline const QString kProgramCaption = kProgramTitle;
 
 // Called first when a window loads. By the window's objectName ("Form1",
 // "form3", "frmOptions", ...): marks it open in forms_state, options_state

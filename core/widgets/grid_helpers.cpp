@@ -1,5 +1,6 @@
 #include "core/widgets/grid_helpers.h"
 
+#include "core/categories.h"
 #include "core/widgets/flex_grid.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/twips.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+constexpr int kCategoryNames = 7;  // categories 0 to 6; 7 is "all"
 const QString kAscendingMark = QStringLiteral("▽");
 const QString kDescendingMark = QStringLiteral("△");
 
@@ -50,6 +52,13 @@ int Grid_Col_Width(const FlexGrid* grid, int twips, const QString& widest)
     const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
     const int needed = QFontMetrics(grid->font()).horizontalAdvance(widest) + 2 * margin + 2;
     return std::max(twips, Pixels_To_Twips(needed));
+}
+
+int Grid_Category_Col_Width(const FlexGrid* grid, int twips)
+{
+    for (int category = 0; category < kCategoryNames; ++category)
+        twips = Grid_Col_Width(grid, twips, Reserve_Kind_Name(category));
+    return twips;
 }
 
 void Grid_Select_Clear(FlexGrid* grid)
@@ -158,6 +167,12 @@ QString Row_Number_Text(int number)
     return texts[number];
 }
 
+int Grid_Column_Width(const FlexGrid* grid, const GridColumn& column)
+{
+    return column.widest ? Grid_Col_Width(grid, column.width, QString::fromUtf16(column.widest))
+                         : column.width;
+}
+
 void Grid_Layout_Set(FlexGrid* grid, int cols, int first, std::span<const GridColumn> columns)
 {
     grid->setRows(grid->fixedRows());
@@ -166,7 +181,7 @@ void Grid_Layout_Set(FlexGrid* grid, int cols, int first, std::span<const GridCo
         const int listed = col - first;
         const bool shown = listed >= 0 && listed < static_cast<int>(columns.size());
         grid->setTextMatrix(0, col, shown ? QString::fromUtf16(columns[listed].heading) : QString());
-        grid->setColWidth(col, shown ? columns[listed].width : 0);
+        grid->setColWidth(col, shown ? Grid_Column_Width(grid, columns[listed]) : 0);
     }
 }
 

@@ -13,6 +13,8 @@ int Grid_Index(const FlexGrid* grid, int col, int row);
 // A column's width in twips: as given, or wider where the grid's font needs
 // more for the widest text the column holds.
 int Grid_Col_Width(const FlexGrid* grid, int twips, const QString& widest);
+// The same for a column of category names: each of categories 0 to 6 shows whole.
+int Grid_Category_Col_Width(const FlexGrid* grid, int twips);
 
 // Paints the selection in the highlight colours by mode:
 //   "line"            clears, paints the current row from column 1; tag "row,row"
@@ -56,14 +58,27 @@ void Grid_Sort_Repeat(FlexGrid* grid, const GridSortMark& mark);
 // that numbers its rows.
 QString Row_Number_Text(int number);
 
-// A column of a list layout: its heading and its width in twips.
+// The widest texts of values that a column shows whole.
+inline constexpr char16_t kWidestDate[] = u"0000.00.00";
+inline constexpr char16_t kWidestTime[] = u"00:00:00";
+inline constexpr char16_t kWidestTel[] = u"0000-0000-0000";
+inline constexpr char16_t kWidestPostal[] = u"000-0000";
+
+// A column of a list layout: its heading, its width in twips and, for a
+// column of values it must show whole, their widest text.
 struct GridColumn {
     const char16_t* heading;
     int width;
+    const char16_t* widest = nullptr;
 };
 
+// A listed column's width in twips: widened by Grid_Col_Width to its widest
+// text when it has one.
+int Grid_Column_Width(const FlexGrid* grid, const GridColumn& column);
+
 // Empties the grid to its heading row and gives it cols columns: the listed
-// columns from column `first` on, every other one with no heading and width 0.
+// columns from column `first` on, as wide as Grid_Column_Width makes them,
+// every other one with no heading and width 0.
 void Grid_Layout_Set(FlexGrid* grid, int cols, int first, std::span<const GridColumn> columns);
 
 // Removes the data rows that keep(row) refuses, in one pass; the rows kept

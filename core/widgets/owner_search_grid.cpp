@@ -28,12 +28,13 @@ const std::array<GridColumn, kOwnerGridCols> kOwnerColumns = {{
     {u"", 0},
 }};
 
+constexpr int kReserveColKind = kOwnerGridCols + 5;  // "内容"
 const std::array<GridColumn, kReserveGridCols - kOwnerGridCols> kReserveColumns = {{
     {u"No", 500},
-    {u"電話番号", 1500},
+    {u"電話番号", 1500, kWidestTel},
     {u"飼主名", 1500},
     {u"ﾍﾟｯﾄ名", 1000},
-    {u"日付", 1000},
+    {u"日付", 1000, kWidestDate},
     {u"内容", 900},
     {u"状態", 1000},
 }};
@@ -136,6 +137,7 @@ void Grid_Reserve_Search(FlexGrid* grid, const QString& date, const QString& cat
     const std::vector<ReserveSearchRow> rows = Reserve_Search(date, category, status);
     grid->setRedraw(false);
     Layout_Set(grid, kOwnerGridCols, kReserveColumns);
+    grid->setColWidth(kReserveColKind, Grid_Category_Col_Width(grid, grid->colWidth(kReserveColKind)));
     grid->setRows(static_cast<int>(rows.size()) + 1);
     for (int row = 1; row < grid->rows(); ++row) {
         const ReserveSearchRow& r = rows[row - 1];

@@ -3,6 +3,7 @@
 #include "platform/database.h"
 #include "platform/fatal_error.h"
 #include "platform/msgbox.h"
+#include "platform/program_title.h"
 #include "platform/widgets/accessible_names.h"
 #include "platform/widgets/lock_keys.h"
 #include "platform/widgets/print_dialog_texts.h"
@@ -71,7 +72,7 @@ MsgResult Show_Box(const MsgBoxRequest& request)
     QString prompt = request.prompt;
     prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(Box_Icon(request.icon),
-                    request.title.isEmpty() ? QApplication::applicationName() : request.title, prompt);
+                    request.title.isEmpty() ? kProgramTitle : request.title, prompt);
     switch (request.buttons) {
     case MsgButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);

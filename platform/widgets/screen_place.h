@@ -3,10 +3,17 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 
-// Moves a window to the middle of the primary screen.
+// Centres a window on the available area of its screen (the area without
+// the desktop's panels). A window not shown yet is centred when it shows,
+// on the size its layout has given it by then.
 void Center_On_Screen(QWidget* window);
+
+// Makes a label as high as its text needs at its width, never lower than it
+// is, and returns how many pixels it grew.
+int Label_Height_Fit(QLabel* label);
 
 // A push button named and placed in twips of its parent, which Enter in
 // another control of its window does not press.

@@ -58,11 +58,11 @@ constexpr int kColNotice = 6;
 constexpr int kColSeqNo = 7;
 constexpr std::array<GridColumn, kGridCols> kColumns = {{
     {u"ゲージNo", 900},
-    {u"電話番号", 1300},
+    {u"電話番号", 1300, kWidestTel},
     {u"飼主名", 2000},
     {u"ペット名", 1300},
-    {u"利用開始", 1100},
-    {u"利用終了", 1100},
+    {u"利用開始", 1100, kWidestDate},
+    {u"利用終了", 1100, kWidestDate},
     {u"メモ", 0},
     {u"", 0},
 }};
@@ -269,12 +269,10 @@ void Form19::Grid_Frame_Set(const char16_t* first_heading, int data_rows)
 {
     std::array<GridColumn, kGridCols> columns = kColumns;
     columns[0].heading = first_heading;
-    for (int col : {kColFromDay, kColToDay})
-        columns[col].width = Grid_Col_Width(Grid_DB, kColumns[col].width, QStringLiteral("0000.00.00"));
     int rest =
         kGridPlace.width() - kGridEdge - Pixels_To_Twips(style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     for (int col = 0; col < kColNotice; ++col)
-        rest -= columns[col].width;
+        rest -= Grid_Column_Width(Grid_DB, columns[col]);
     columns[kColNotice].width = std::max(rest, 0);
 
     Grid_DB->setRedraw(false);

@@ -61,17 +61,36 @@ constexpr FrameDesign kFrame5 = {"Frame5", u"宛名ラベル", 150, 3420, 2835, 
 constexpr FrameDesign kFrame7 = {"Frame7", u"印刷範囲", 600, 6510, 2835, 1755};
 
 // The layouts "reserve" and "owner_pet"; the owner search's widths.
+constexpr char16_t kWidestDateTime[] = u"0000.00.00-00:00";
+constexpr int kReserveColContents = 2;
 const GridColumn kReserveColumns[] = {
-    {u"No", 400},        {u"日時", 1600},   {u"内容", 1600},     {u"予約状況", 1200},
-    {u"電話番号", 1300}, {u"飼主名", 1500}, {u"郵便番号", 800},  {u"住所１", 2150},
-    {u"住所２", 2150},   {u"動物種", 800},  {u"ペット名", 1500}, {u"ＤＭ", 800},
-};
-const GridColumn kOwnerPetColumns[] = {
-    {u"No", 400},      {u"電話番号", 1300}, {u"飼主名", 1500},   {u"郵便番号", 800}, {u"住所１", 2150},
-    {u"住所２", 2150}, {u"動物種", 800},    {u"ペット名", 1500}, {u"", 0},           {u"", 0},
+    {u"No", 400},
+    {u"日時", 1600, kWidestDateTime},
+    {u"内容", 1600},
+    {u"予約状況", 1200},
+    {u"電話番号", 1300, kWidestTel},
+    {u"飼主名", 1500},
+    {u"郵便番号", 800, kWidestPostal},
+    {u"住所１", 2150},
+    {u"住所２", 2150},
+    {u"動物種", 800},
+    {u"ペット名", 1500},
     {u"ＤＭ", 800},
 };
-constexpr int kOwnerWidths[] = {400, 1300, 1500, 800, 2150, 2150, 800};
+const GridColumn kOwnerPetColumns[] = {
+    {u"No", 400},      {u"電話番号", 1300, kWidestTel},
+    {u"飼主名", 1500}, {u"郵便番号", 800, kWidestPostal},
+    {u"住所１", 2150}, {u"住所２", 2150},
+    {u"動物種", 800},  {u"ペット名", 1500},
+    {u"", 0},          {u"", 0},
+    {u"ＤＭ", 800},
+};
+const GridColumn kOwnerColumns[] = {
+    {u"No", 400},      {u"電話番号", 1300, kWidestTel},
+    {u"飼主名", 1500}, {u"郵便番号", 800, kWidestPostal},
+    {u"住所１", 2150}, {u"住所２", 2150},
+    {u"ＤＭ", 800},
+};
 
 const QStringList kDmChoices = {QString(), kDmChoiceOn, kDmChoiceOff};
 
@@ -450,8 +469,9 @@ void Form10::Command3_Click()
         Search_DM_Key(QStringLiteral("execute"), Grid_DB, owner_key_kind, owner_key->text());
         Grid_DB->setRedraw(false);
         for (int col = 0; col < Grid_DB->cols(); ++col)
-            Grid_DB->setColWidth(col,
-                                 col < static_cast<int>(std::size(kOwnerWidths)) ? kOwnerWidths[col] : 0);
+            Grid_DB->setColWidth(col, col < static_cast<int>(std::size(kOwnerColumns))
+                                          ? Grid_Column_Width(Grid_DB, kOwnerColumns[col])
+                                          : 0);
         Dm_Narrow(Combo6->currentText(), Result_Columns(kKindOwner).dm);
         title->clear();
         Spins_Set();
@@ -508,6 +528,8 @@ void Form10::Grid_Reserve_Init(FlexGrid* grid)
     title->setText(Reserve_Title(Combo1->currentText(), Combo2->currentText(), Combo4->currentText()));
     grid->setRedraw(false);
     Grid_Layout_Set(grid, kResultCols, 0, kReserveColumns);
+    grid->setColWidth(kReserveColContents,
+                      Grid_Category_Col_Width(grid, grid->colWidth(kReserveColContents)));
     grid->setRows(static_cast<int>(rows.size()) + 1);
     for (int row = 1; row < grid->rows(); ++row) {
         const ReserveListRow& r = rows[row - 1];

@@ -89,6 +89,12 @@ frmAbout::frmAbout(QWidget* parent)
     lblTitle->setText(kProductTitle);
     Command2->setText(kMailto + kContactMail);
     Command3->setText(kWebPage);
+    // The texts take the height they need; the buttons below the notices move down with them.
+    Label_Height_Fit(lblDescription);
+    const int grown = Label_Height_Fit(lblDisclaimer);
+    for (QPushButton* button : {Command2, Command3})
+        button->move(button->x(), button->y() + grown);
+    setFixedSize(width(), height() + grown);
     cmdOK->setFocus();
     Center_On_Screen(this);
 }

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -102,6 +103,14 @@ frmSplash::frmSplash(QWidget* parent)
     Label5->setFont(font);
     Label2 = Text_Label(Frame1, Twips_Rect(90, 2040, 2805, 165), kMakerLine);
     Label1 = Text_Label(this, Twips_Rect(120, 2370, 3615, 465), kWarning);
+    // The texts take the room they need: the maker's line one line as wide as
+    // the frame lets it, the warning its lines below the frame.
+    Label2->setWordWrap(false);
+    Label2->resize(std::clamp(Label2->sizeHint().width(), Label2->width(), Frame1->width() - 2 * Label2->x()),
+                   Label2->height());
+    for (QLabel* label : {Label5, Label2})
+        Label_Height_Fit(label);
+    setFixedHeight(height() + Label_Height_Fit(Label1));
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(3000);

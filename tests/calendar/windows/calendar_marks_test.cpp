@@ -5,6 +5,7 @@
 #include "tests/calendar/windows/month_calendar_fixture.h"
 
 #include <QLabel>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 
@@ -156,10 +157,12 @@ private slots:
         QCOMPARE(grid->textMatrix(0, 0), QStringLiteral("内　容"));
         QCOMPARE(grid->textMatrix(1, 0), QStringLiteral("12月30日～1月2日 年末年始休診"));
         QCOMPARE(grid->textMatrix(1, 2), QStringLiteral("0"));  // the bar pass renumbered it
-        QCOMPARE(grid->colWidth(0), 3450);
+        // The one column leaves room for a vertical scroll bar, so the list never scrolls sideways.
+        QVERIFY(Twips(grid->colWidth(0)) <
+                grid->width() - grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         for (int col = 1; col < 7; ++col)
             QCOMPARE(grid->colWidth(col), 0);
-        QCOMPARE(grid->size(), Twips_Size(3450, 2630));
+        QCOMPARE(grid->size(), Twips_Size(3660, 2150));
         using Align = FlexGrid::Align;
         const std::array aligns = {Align::Left,   Align::Left,   Align::Left,  Align::Right,
                                    Align::Center, Align::Center, Align::Center};

@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("動物病院支援ソフト「Zolvaro」 - メイン"));
         QVERIFY(forms_state[2].open);
         QCOMPARE(forms_state[2].width, 14800);
-        QCOMPARE(forms_state[2].height, 9600);
+        QCOMPARE(forms_state[2].height, 10410);
         QCOMPARE(window->StatusBar1_Panel2->text(), QStringLiteral("着信Off"));
         QVERIFY(!window->Timer1->isActive());
         QVERIFY(window->Timer2->isActive());
@@ -495,27 +495,39 @@ private slots:
         QCOMPARE(Row_Count(QStringLiteral("owner_lock_table"), QStringLiteral("pc_name = 'PC2'")), 1);
     }
 
-    void theWindowOpensAtItsSizeAndTheSearchPanelScrollsBelowTheCalendar()
+    void theWindowOpensWithTheSearchPanelWholeAndInLessHeightItScrolls()
     {
         Three_Owners();
         const auto window = Started();
         QApplication::processEvents();
-        // 987 x 640 pixels: with a title bar and a panel it fits a 1366 x 768 screen.
-        QCOMPARE(window->size(), Twips_Size(14800, 9600));
+        // 987 x 694 pixels: with a title bar and a panel it fits a 1366 x 768 screen.
+        QCOMPARE(window->size(), Twips_Size(14800, 10410));
         QVERIFY(window->minimumSizeHint().height() <= window->height());
         QVERIFY(window->minimumSizeHint().width() <= window->width());
 
-        // The calendar whole; the search panel below it scrolls, never sideways.
+        // The calendar whole, and below it the search panel whole with a list of six rows or more.
         const QScrollArea* area = window->search_area;
         QVERIFY(window->month_calendar->geometry().bottom() < area->y());
         QCOMPARE(area->geometry().bottom(), window->centralWidget()->height() - 1);
         QVERIFY(!area->horizontalScrollBar()->isVisible());
         QScrollBar* scroll = area->verticalScrollBar();
-        QVERIFY(scroll->isVisible());
+        QVERIFY(!scroll->isVisible());
         const auto shown = [area](const QWidget* w) {
             return area->viewport()->rect().contains(
                 QRect(w->mapTo(area->viewport(), QPoint(0, 0)), w->size()));
         };
+        for (QWidget* control : window->search_panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisible())
+                QVERIFY2(shown(control), qPrintable(control->objectName()));
+        }
+        const FlexGrid* list = window->Grid_DB;
+        QVERIFY(list->view()->viewport()->height() >= 6 * Twips(list->rowHeight(1)));
+
+        // In a lower window the panel scrolls, never sideways.
+        window->resize(Twips_Size(14800, 9600));
+        QApplication::processEvents();
+        QVERIFY(scroll->isVisible());
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
         QVERIFY(!shown(window->Label2));
         scroll->setValue(scroll->maximum());
         for (const QWidget* w :

@@ -224,12 +224,18 @@ private slots:
         const QRect tabs_frame = calendar.Frame7->geometry();
         QVERIFY(tabs_frame.left() > calendar.day_Label[7]->geometry().right());
         QVERIFY(tabs_frame.right() < calendar.width());
-        const QTabBar* tabs = calendar.TabStrip1;
+        QTabBar* tabs = calendar.TabStrip1;
         QVERIFY(tabs->geometry().right() < tabs_frame.width());
-        for (QDate day(2024, 1, 1); day.year() == 2024; day = day.addDays(1)) {
-            calendar.Tab_Init(day.toString(QStringLiteral("yyyy/MM/dd")));
-            QVERIFY2(tabs->tabRect(0).left() >= 0 && tabs->tabRect(2).right() < tabs->width(),
-                     tabs->tabText(0).toUtf8().constData());
+        // Also in a font drawn at its full width, as where it has no condensed width.
+        for (const int stretch : {90, 100}) {
+            QFont font = tabs->font();
+            font.setStretch(stretch);
+            tabs->setFont(font);
+            for (QDate day(2024, 1, 1); day.year() == 2024; day = day.addDays(1)) {
+                calendar.Tab_Init(day.toString(QStringLiteral("yyyy/MM/dd")));
+                QVERIFY2(tabs->tabRect(0).left() >= 0 && tabs->tabRect(2).right() < tabs->width(),
+                         tabs->tabText(0).toUtf8().constData());
+            }
         }
     }
 

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableView>
@@ -82,8 +83,11 @@ private slots:
         }
         QCOMPARE(headings,
                  (QStringList{"時刻", "状況", "飼主､ペット､内容", "電話番号", "ペット名", "内容", "日付"}));
-        QCOMPARE(widths, (QList<int>{Twips(550), Twips(700), Twips(2200), 0, 0, 0, 0}));
-        QCOMPARE(grid->size(), Twips_Size(3450, 2630));
+        QCOMPARE(widths.mid(0, 2), (QList<int>{Twips(550), Twips(700)}));
+        QCOMPARE(widths.mid(3), QList<int>(4, 0));
+        QCOMPARE(grid->size(), Twips_Size(3660, 2150));
+        // The summary takes the rest, beside room for a vertical scroll bar: the list never scrolls sideways.
+        QVERIFY(!static_cast<QTableView*>(grid->view())->horizontalScrollBar()->isVisible());
 
         // Tab 1 shows the reservations, tab 2 the memo in their place, tab 3 the schedules.
         QVERIFY(grid->isVisible());

@@ -1,10 +1,12 @@
 #include "core/widgets/grid_helpers.h"
 #include "core/widgets/flex_grid.h"
 #include "platform/widgets/colors.h"
+#include "platform/widgets/twips.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -355,6 +357,27 @@ private slots:
         QCOMPARE(grid->colWidth(1), 0);
         QCOMPARE(grid->colWidth(4), 0);
         QVERIFY(grid->colWidth(2) > 0);
+    }
+
+    void aColumnOfValuesIsAsWideAsItsWidestValueInTheGridsFont()
+    {
+        const GridColumn columns[] = {
+            {u"日付", 300, kWidestDate}, {u"電話番号", 4500, kWidestTel}, {u"内容", 300}};
+        for (const int pixels : {12, 24}) {
+            const auto grid = List_Grid(1);
+            QFont font = grid->font();
+            font.setPixelSize(pixels);
+            grid->setFont(font);
+            Grid_Layout_Set(grid.get(), 3, 0, columns);
+            const QAbstractItemView* view = grid->view();
+            const int margins =
+                2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 1;
+            QVERIFY2(QFontMetrics(view->font()).horizontalAdvance(QStringLiteral("2025.12.28")) + margins <=
+                         Twips(grid->colWidth(0)),
+                     qPrintable(QString::number(pixels)));
+            QCOMPARE(grid->colWidth(1), 4500);  // wide enough already
+            QCOMPARE(grid->colWidth(2), 300);   // no value to show whole
+        }
     }
 };
 

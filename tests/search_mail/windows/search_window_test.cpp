@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(Column_Texts(grid, 1), (QStringList{"03-1111", "03-2222", "03-3333"}));
         QCOMPARE(Column_Texts(grid, 0), (QStringList{"1", "2", "3"}));
         QCOMPARE(Column_Texts(grid, 6), (QStringList{"印刷", "印刷", ""}));
-        QCOMPARE(grid.colWidth(1), Pixels_To_Twips(Twips(1300)));  // the window's widths, not the search's
+        QCOMPARE(grid.colWidth(5), Pixels_To_Twips(Twips(2150)));  // the window's widths, not the search's
         QCOMPARE(grid.colWidth(7), 0);
         QCOMPARE(grid.fixedAlignment(0), FlexGrid::Align::Center);
         QCOMPARE(grid.colAlignment(3), FlexGrid::Align::Left);  // a postal code of digits too

@@ -4,6 +4,7 @@
 #include "tests/support/temp_home.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -29,8 +30,14 @@ private slots:
         QVERIFY(about.lblDisclaimer->text().contains(QStringLiteral("\n警告：")));
         QCOMPARE(about.Command2->text(), QStringLiteral("mailto:support@zolvaro.example"));
         QCOMPARE(about.Command3->text(), QStringLiteral("https://zolvaro.example/"));
-        QCOMPARE(about.size(), QSize(382, 283));
+        QCOMPARE(about.width(), 382);
         QCOMPARE(about.cmdOK->geometry(), QRect(282, 199, 92, 23));
+        // The texts take the lines they need; the buttons stand below them.
+        for (const QLabel* text : {about.lblDescription, about.lblDisclaimer})
+            QVERIFY2(text->height() >= text->heightForWidth(text->width()), qPrintable(text->objectName()));
+        QVERIFY(about.lblDescription->geometry().bottom() < about.Line1[0]->y());
+        QVERIFY(about.lblDisclaimer->geometry().bottom() < about.Command2->y());
+        QVERIFY(about.rect().contains(about.Command3->geometry()));
     }
 
     void escClosesItFromAnyControlAndEnterPressesTheFocusedButton()

@@ -14,7 +14,13 @@ private slots:
         frmSplash splash;
         QCOMPARE(splash.Label5->text(), QStringLiteral("ver1.086v7"));
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(splash.size(), QSize(255, 194));
+        QCOMPARE(splash.width(), 255);
+        // The maker's line whole on one line in the frame, the warning's lines whole below it.
+        QVERIFY(splash.Label2->width() >= splash.Label2->sizeHint().width());
+        QVERIFY(splash.Label2->height() >= splash.Label2->sizeHint().height());
+        QVERIFY(splash.Frame1->rect().contains(splash.Label2->geometry()));
+        QVERIFY(splash.Label1->height() >= splash.Label1->heightForWidth(splash.Label1->width()));
+        QVERIFY(splash.rect().contains(splash.Label1->geometry()));
         QCOMPARE(splash.Timer1->interval(), 3000);
     }
 
