@@ -391,9 +391,19 @@ void Form5::yyyy_Set(const QString& year)
 {
     if (year == yyyy_)
         return;
+    const QString shown = yyyy_;
     yyyy_ = year;
-    if (loaded_)
+    if (!loaded_)
+        return;
+    try {
         Book_Rebuild();
+    } catch (const DbBusyError&) {
+        // A year that could not be read is not taken: the book stays on the one it shows.
+        yyyy_ = shown;
+        const QSignalBlocker block(Combo1);
+        Combo1->setCurrentIndex(Combo1->findText(shown));
+        throw;
+    }
 }
 
 void Form5::Combo1_Click()
@@ -414,8 +424,10 @@ void Form5::Command1_Click()
     Grid_Meisai->setCol(today.day());
     const QString year = QString::number(today.year());
     const int index = Combo1->findText(year);
-    if (index >= 0)
+    if (index >= 0) {
+        const QSignalBlocker block(Combo1);
         Combo1->setCurrentIndex(index);
+    }
     yyyy_Set(year);
     Calendar_Highlight();
 }

@@ -319,6 +319,22 @@ private slots:
         QVERIFY(book->isVisible());
     }
 
+    void aYearThatCannotBeReadIsNotTaken()
+    {
+        auto book = Book();
+        book->Combo1->setCurrentText(QStringLiteral("2020"));
+        MsgBoxRecorder boxes;
+        {
+            OtherPcHolding other_pc(OtherPcHolding::Hold::Exclusive);
+            book->Combo1->setCurrentText(QStringLiteral("2021"));
+        }
+        QCOMPARE(boxes.prompts(), QStringList{kDbBusyMessage});
+        QCOMPARE(book->Combo1->currentText(), QStringLiteral("2020"));
+        QCOMPARE(book->yyyy(), QStringLiteral("2020"));
+        book->Combo1->setCurrentText(QStringLiteral("2021"));
+        QCOMPARE(book->yyyy(), QStringLiteral("2021"));
+    }
+
     // The program's end while the database is busy: the locks of this PC stay
     // until its next start, everything else is written and the database closed.
     void closingTheProgramWhileTheDatabaseIsBusyEndsItAllTheSame()
